@@ -1,0 +1,62 @@
+// Painting the whole board from the lattice.
+#include "board_drawing.h"
+
+#include "board_geometry.h"
+
+namespace tarvell {
+namespace {
+
+constexpr int kMarkPenWidth = 2;
+constexpr int kSidePenWidth = 1;
+
+void DrawBoardLine(Surface& surface, Line line, Colour colour) {
+  surface.DrawLine(static_cast<float>(line.x1), static_cast<float>(line.y1),
+                   static_cast<float>(line.x2), static_cast<float>(line.y2), colour);
+}
+
+void DrawCross(Surface& surface, MarkBox box) {
+  DrawBoardLine(surface, {box.left, box.top, box.right, box.bottom}, kBlack);
+  DrawBoardLine(surface, {box.right, box.top, box.left, box.bottom}, kBlack);
+}
+
+}  // namespace
+
+void DrawField(const PlayField& playField, Surface& surface) {
+  for (int xc = 1; xc <= playField.FieldWidth(); ++xc) {
+    for (int yc = 1; yc <= playField.FieldHeight(); ++yc) {
+      for (Side side : kDrawingOrder) {
+        const CellSide cs{xc, yc, side};
+        DrawBoardLine(surface, SideLine(cs), playField.IsDrawn(cs) ? kBlack : kUndrawnSideGrey);
+      }
+    }
+  }
+  surface.SetPenWidth(kMarkPenWidth);
+  for (int xc = 1; xc <= playField.FieldWidth(); ++xc) {
+    for (int yc = 1; yc <= playField.FieldHeight(); ++yc) {
+      const MarkBox box = CellMarkBox(xc, yc);
+      switch (playField.CellCode(xc, yc)) {
+        case kComputerCell:
+          DrawEllipse(surface, box.left, box.top, box.right, box.bottom, kBlack);
+          break;
+        case kHumanCell:
+          DrawCross(surface, box);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  surface.SetPenWidth(kSidePenWidth);
+}
+
+void DrawEllipse(Surface& surface, int left, int top, int right, int bottom, Colour colour) {
+  const int width = right - left;
+  const int height = bottom - top;
+  const double centreX = (left + right) / 2.0;
+  const double centreY = (top + bottom) / 2.0;
+  const double radius = (width > height ? width : height) / 2.0;
+  const double aspect = static_cast<double>(height) / width;
+  surface.Circle(centreX, centreY, radius, colour, aspect);
+}
+
+}  // namespace tarvell

@@ -1,0 +1,12 @@
+// Cells changing hands when their sides are drawn.
+#pragma once
+
+#include "play_field.h"
+
+namespace tarvell {
+
+// The computer takes every untaken cell with three or four drawn sides, drawing its missing side,
+// and goes on until no cell qualifies, so whole chains fall to it. Returns how many it took.
+int MarkCompCells(PlayField& playField);
+
+}  // namespace tarvell

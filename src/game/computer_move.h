@@ -1,0 +1,16 @@
+// The computer's choice of side.
+#pragma once
+
+#include <optional>
+
+#include "play_field.h"
+#include "random_source.h"
+
+namespace tarvell {
+
+// The side the computer draws: a random safe side (one that gives no cell a third side) when one
+// exists, otherwise the side whose chain of captures gives the human the fewest cells, the first
+// reached in scan order on a tie. Nothing when every side is drawn. The lattice is not changed.
+std::optional<LatticePos> ChooseComputerSide(const PlayField& playField, RandomSource& random);
+
+}  // namespace tarvell

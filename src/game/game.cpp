@@ -1,0 +1,97 @@
+// The turn sequence: the human's side and captures, the computer's captures and side, game end.
+#include "game.h"
+
+#include "board_drawing.h"
+#include "captures.h"
+#include "computer_move.h"
+#include "game_result.h"
+#include "hit_test.h"
+#include "new_game.h"
+
+namespace tarvell {
+namespace {
+
+constexpr double kComputerPauseSeconds = 0.1;
+
+}  // namespace
+
+void Game::NewGame() {
+  if (stopped_) return;
+  StartNewGame(playField_, toolkit_, toolkit_.ProgramFolder());
+}
+
+void Game::ChangeFieldSize(std::int16_t width, std::int16_t height) {
+  if (stopped_) return;
+  playField_.SetFieldSize(width, height);
+  NewGame();
+}
+
+void Game::Paint() { DrawField(); }
+
+void Game::PointerDown(float x, float y) {
+  if (stopped_) return;
+  const auto hit = SideAt(playField_.FieldWidth(), playField_.FieldHeight(), x, y);
+  if (!hit || playField_.IsDrawn(*hit)) return;
+  playField_(SidePosition(*hit)) = kDrawn;
+
+  bool humanCaptured = false;
+  for (int xc = 1; xc <= playField_.FieldWidth(); ++xc) {
+    for (int yc = 1; yc <= playField_.FieldHeight(); ++yc) {
+      if (playField_.CellCode(xc, yc) != kEmpty || playField_.GetMarks(xc, yc) != 4) continue;
+      playField_.SetCellCode(xc, yc, kHumanCell);
+      DrawField();
+      CheckGameOver();
+      if (stopped_) return;
+      humanCaptured = true;
+    }
+  }
+  if (humanCaptured) return;  // a human who closes a cell moves again
+
+  MarkCompCells();
+  DrawField();
+  CheckGameOver();
+  ComputerTurn();
+  DrawField();
+  CheckGameOver();
+}
+
+void Game::PointerMove(float x, float y) {
+  if (stopped_) return;
+  hover_.PointerMove(playField_, toolkit_, x, y);
+}
+
+void Game::DrawField() {
+  if (stopped_) return;
+  tarvell::DrawField(playField_, toolkit_);
+}
+
+void Game::MarkCompCells() {
+  tarvell::MarkCompCells(playField_);
+  DrawField();
+}
+
+void Game::CheckGameOver() {
+  if (stopped_) return;
+  const auto message = ResultMessage(playField_);
+  if (!message) return;
+  toolkit_.ShowInformation(*message);
+  NewGame();
+}
+
+void Game::ComputerTurn() {
+  if (stopped_) return;
+  const auto side = ChooseComputerSide(playField_, random_);
+  if (!side) return;  // every side is drawn: there is no move to make
+  playField_(*side) = kDrawn;
+  Delay(kComputerPauseSeconds);
+  DrawField();
+}
+
+void Game::Delay(double seconds) {
+  const double start = toolkit_.MonotonicSeconds();
+  do {
+    toolkit_.PumpEvents();
+  } while (!stopped_ && toolkit_.MonotonicSeconds() - start < seconds);
+}
+
+}  // namespace tarvell

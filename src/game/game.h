@@ -1,0 +1,50 @@
+// One human against the computer on the lattice: the entry points that the window calls.
+#pragma once
+
+#include <cstdint>
+
+#include "hover_highlight.h"
+#include "play_field.h"
+#include "random_source.h"
+#include "toolkit.h"
+
+namespace tarvell {
+
+// Every entry point may be called again from inside the computer's pause, which pumps window
+// events; the running sequence then goes on with the lattice as the nested call left it.
+class Game {
+ public:
+  explicit Game(Toolkit& toolkit) : toolkit_(toolkit) {}
+
+  // The one entry to every game; the game in progress is dropped.
+  void NewGame();
+  // Stores a size chosen by the user and starts a game of it; a size that is not positive makes
+  // the new game fall back to the default one.
+  void ChangeFieldSize(std::int16_t width, std::int16_t height);
+  // The board surface lost its picture and needs the whole board again.
+  void Paint();
+  // A pointer-down on the board, in board units: the human's move and the computer's reply.
+  void PointerDown(float x, float y);
+  // A pointer move over the board, in board units: the hover highlight.
+  void PointerMove(float x, float y);
+  // The program is ending: the move running, if any, stops at once and nothing is drawn,
+  // shown or moved any more.
+  void Stop() { stopped_ = true; }
+
+  const PlayField& playField() const { return playField_; }
+
+ private:
+  void DrawField();
+  void MarkCompCells();
+  void CheckGameOver();
+  void ComputerTurn();
+  void Delay(double seconds);
+
+  Toolkit& toolkit_;
+  PlayField playField_;
+  RandomSource random_;
+  HoverHighlight hover_;
+  bool stopped_ = false;
+};
+
+}  // namespace tarvell

@@ -1,0 +1,25 @@
+// Showing, before the click, which side the pointer would draw.
+#pragma once
+
+#include "play_field.h"
+#include "toolkit.h"
+
+namespace tarvell {
+
+// Draws only on the surface, never in the lattice; the next full redraw removes the highlight.
+class HoverHighlight {
+ public:
+  // Puts the side under the previous position back to grey and shows the one under (x, y) black;
+  // drawn sides are never touched.
+  void PointerMove(const PlayField& playField, Surface& surface, float x, float y);
+
+ private:
+  void DrawUndrawnSideAt(const PlayField& playField, Surface& surface, float x, float y,
+                         Colour colour) const;
+
+  // Kept across games and field sizes: a stale position simply hits nothing.
+  float prevMouseX_ = 0;
+  float prevMouseY_ = 0;
+};
+
+}  // namespace tarvell

@@ -1,0 +1,83 @@
+// The whole state of a game: one lattice value per dot, side and cell centre, and the field size.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "cell_geometry.h"
+
+namespace tarvell {
+
+using Value = std::int16_t;
+
+// What a lattice position holds.
+inline constexpr Value kEmpty = 0;
+inline constexpr Value kDrawn = 1;  // a drawn side, the border, a border dot
+inline constexpr Value kComputerCell = 2;
+inline constexpr Value kHumanCell = 3;
+
+// kLatticeSize x kLatticeSize values, both indices 1-based, i varying fastest.
+class LatticeArray {
+ public:
+  Value operator()(int i, int j) const { return values_[Index(i, j)]; }
+  Value& operator()(int i, int j) { return values_[Index(i, j)]; }
+  Value operator()(LatticePos p) const { return (*this)(p.i, p.j); }
+  Value& operator()(LatticePos p) { return (*this)(p.i, p.j); }
+
+  friend bool operator==(const LatticeArray&, const LatticeArray&) = default;
+
+ private:
+  static constexpr int Index(int i, int j) { return (i - 1) + kLatticeSize * (j - 1); }
+  std::array<Value, kLatticeSize * kLatticeSize> values_{};
+};
+
+// The lattice with the size of the field in use. The operations trust their callers to keep
+// 1 <= xc <= FieldWidth() and 1 <= yc <= FieldHeight(), with both sizes at most kMaxFieldSize.
+class PlayField {
+ public:
+  Value operator()(int i, int j) const { return values_(i, j); }
+  Value& operator()(int i, int j) { return values_(i, j); }
+  Value operator()(LatticePos p) const { return values_(p); }
+  Value& operator()(LatticePos p) { return values_(p); }
+
+  std::int16_t FieldWidth() const { return fieldWidth_; }
+  std::int16_t FieldHeight() const { return fieldHeight_; }
+  void SetFieldSize(std::int16_t width, std::int16_t height) {
+    fieldWidth_ = width;
+    fieldHeight_ = height;
+  }
+  int LatticeColumns() const { return 2 * fieldWidth_ + 1; }
+  int LatticeRows() const { return 2 * fieldHeight_ + 1; }
+
+  Value CellCode(int xc, int yc) const { return values_(CellCentre(xc, yc)); }
+  void SetCellCode(int xc, int yc, Value code) { values_(CellCentre(xc, yc)) = code; }
+  bool IsDrawn(CellSide cs) const { return values_(SidePosition(cs)) == kDrawn; }
+
+  bool LeftMark(int x, int y) const { return IsDrawn({x, y, Side::Left}); }
+  bool RightMark(int x, int y) const { return IsDrawn({x, y, Side::Right}); }
+  bool UpMark(int x, int y) const { return IsDrawn({x, y, Side::Top}); }
+  bool DownMark(int x, int y) const { return IsDrawn({x, y, Side::Bottom}); }
+
+  // How many of the cell's four sides are drawn; the centre code plays no part.
+  int GetMarks(int xc, int yc) const;
+  // Draws all four sides of the cell, leaving its centre and the dots alone.
+  void MarkAll(int xc, int yc);
+  // How many cells belong to the human.
+  int GetPlayerCells() const;
+
+  // Copy the block in use, and only that, to and from a caller's array.
+  void BackupPlayField(LatticeArray& arr) const;
+  void RestorePlayField(const LatticeArray& arr);
+
+  // The start of a game: the border of the block, dots included, drawn; everything inside empty.
+  void ResetBlock();
+
+  const LatticeArray& Values() const { return values_; }
+
+ private:
+  LatticeArray values_;
+  std::int16_t fieldWidth_ = 0;
+  std::int16_t fieldHeight_ = 0;
+};
+
+}  // namespace tarvell

@@ -1,0 +1,30 @@
+// The computer's random source: the same sequence on every run, compiler and library.
+#pragma once
+
+#include <cstdint>
+
+namespace tarvell {
+
+// SplitMix64, written out so that its output depends on nothing the standard leaves open.
+class RandomSource {
+ public:
+  static constexpr std::uint64_t kFixedSeed = 0x74617276656C6C31;  // "tarvell1"
+
+  // A value uniformly distributed in [0, 1), from the top 53 bits of the next output.
+  double NextUniform() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
+
+  // floor(r * n) for the next value r: uniform in 0 .. n - 1.
+  int NextBelow(int n) { return static_cast<int>(NextUniform() * n); }
+
+ private:
+  std::uint64_t Next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
+    return z ^ (z >> 31);
+  }
+
+  std::uint64_t state_ = kFixedSeed;
+};
+
+}  // namespace tarvell

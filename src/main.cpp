@@ -1,0 +1,13 @@
+// Tarvell: dots and boxes, one human against the computer.
+#include <QApplication>
+
+#include "ui/main_window.h"
+
+int main(int, char* argv[]) {
+  // The game takes no command line: Qt sees the program's name and nothing else.
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
+  tarvell::ui::MainWindow window;
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,36 @@
+// The game's toolkit on Qt: the board view as surface, Qt's message box, event pump and clock.
+#pragma once
+
+#include <QPointer>
+
+#include "game/toolkit.h"
+
+class QWidget;
+
+namespace tarvell::ui {
+
+class BoardView;
+
+class QtToolkit : public Toolkit {
+ public:
+  // boxParent is the window the result box belongs to.
+  QtToolkit(BoardView& board, QWidget* boxParent) : board_(board), boxParent_(boxParent) {}
+
+  void ClearSurface() override;
+  void SetUserCoordinates(float left, float top, float width, float height) override;
+  void SetPenWidth(int pixels) override;
+  void DrawLine(float x1, float y1, float x2, float y2, Colour colour) override;
+  void Circle(double centreX, double centreY, double radius, Colour colour,
+              double aspect) override;
+
+  void ShowInformation(const std::string& text) override;
+  void PumpEvents() override;
+  double MonotonicSeconds() override;
+  std::string ProgramFolder() override;
+
+ private:
+  BoardView& board_;
+  QPointer<QWidget> boxParent_;
+};
+
+}  // namespace tarvell::ui
