@@ -1,0 +1,145 @@
+// The lattice operations on fields of every shape.
+#include "game/play_field.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tarvell {
+namespace {
+
+PlayField FreshField(int width, int height) {
+  PlayField field;
+  field.SetFieldSize(static_cast<std::int16_t>(width), static_cast<std::int16_t>(height));
+  field.ResetBlock();
+  return field;
+}
+
+struct Shape {
+  int width;
+  int height;
+};
+
+class FreshFieldTest : public ::testing::TestWithParam<Shape> {};
+
+// The count of border sides a cell starts with follows from where it lies on the field.
+TEST_P(FreshFieldTest, EveryCellStartsWithItsBorderSides) {
+  const auto [w, h] = GetParam();
+  const PlayField field = FreshField(w, h);
+  for (int xc = 1; xc <= w; ++xc) {
+    for (int yc = 1; yc <= h; ++yc) {
+      const int expected = (xc == 1) + (xc == w) + (yc == 1) + (yc == h);
+      EXPECT_EQ(field.GetMarks(xc, yc), expected) << "cell " << xc << "," << yc;
+      EXPECT_EQ(field.CellCode(xc, yc), kEmpty);
+    }
+  }
+  EXPECT_EQ(field.GetPlayerCells(), 0);
+}
+
+TEST_P(FreshFieldTest, ResetDrawsTheBorderAndEmptiesTheInside) {
+  const auto [w, h] = GetParam();
+  const PlayField field = FreshField(w, h);
+  for (int i = 1; i <= 2 * w + 1; ++i) {
+    for (int j = 1; j <= 2 * h + 1; ++j) {
+      const bool border = i == 1 || j == 1 || i == 2 * w + 1 || j == 2 * h + 1;
+      EXPECT_EQ(field(i, j), border ? kDrawn : kEmpty) << "position " << i << "," << j;
+    }
+  }
+}
+
+TEST_P(FreshFieldTest, SharedSidesReadTheSamePosition) {
+  const auto [w, h] = GetParam();
+  PlayField field = FreshField(w, h);
+  for (int xc = 1; xc <= w; ++xc) {
+    for (int yc = 1; yc <= h; ++yc) field.MarkAll(xc, yc);
+    for (int yc = 1; yc <= h; yc += 2) field(SidePosition(xc, yc, Side::Bottom)) = kEmpty;
+  }
+  for (int xc = 1; xc <= w; ++xc) {
+    for (int yc = 1; yc <= h; ++yc) {
+      if (xc >= 2) {
+        EXPECT_EQ(field.LeftMark(xc, yc), field.RightMark(xc - 1, yc));
+      }
+      if (yc >= 2) {
+        EXPECT_EQ(field.UpMark(xc, yc), field.DownMark(xc, yc - 1));
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FreshFieldTest,
+                         ::testing::Values(Shape{1, 1}, Shape{1, 4}, Shape{4, 1}, Shape{2, 2},
+                                           Shape{5, 5}, Shape{7, 3}, Shape{30, 30}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
+TEST(PlayFieldTest, SideQueriesReadTheirOwnPositionsAndOnlyTheValueOne) {
+  PlayField field = FreshField(3, 3);
+  field(3, 4) = kDrawn;  // left of cell (2, 2)
+  field(4, 3) = kComputerCell;  // top of cell (2, 2), but not a drawn side
+  EXPECT_TRUE(field.LeftMark(2, 2));
+  EXPECT_FALSE(field.RightMark(2, 2));
+  EXPECT_FALSE(field.UpMark(2, 2));
+  EXPECT_FALSE(field.DownMark(2, 2));
+  EXPECT_EQ(field.GetMarks(2, 2), 1);
+}
+
+TEST(PlayFieldTest, MarkAllRaisesUndrawnNeighboursOnceAndKeepsTheCentre) {
+  PlayField field = FreshField(3, 3);
+  field.SetCellCode(2, 2, kHumanCell);
+  field(SidePosition(2, 2, Side::Top)) = kDrawn;
+  field.MarkAll(2, 2);
+  EXPECT_EQ(field.GetMarks(2, 2), 4);
+  EXPECT_EQ(field.CellCode(2, 2), kHumanCell);
+  EXPECT_EQ(field.GetMarks(1, 2), 2);  // border plus the shared side
+  EXPECT_EQ(field.GetMarks(3, 2), 2);
+  EXPECT_EQ(field.GetMarks(2, 3), 2);
+  EXPECT_EQ(field.GetMarks(2, 1), 2);  // its shared side was drawn before
+  const PlayField once = field;
+  field.MarkAll(2, 2);
+  EXPECT_EQ(field.Values(), once.Values());
+}
+
+TEST(PlayFieldTest, PlayerCellsCountOnlyTheHumansCells) {
+  PlayField field = FreshField(4, 2);
+  field.SetCellCode(1, 1, kHumanCell);
+  field.SetCellCode(4, 2, kHumanCell);
+  field.SetCellCode(2, 1, kComputerCell);
+  field(9, 9) = kHumanCell;  // outside the 4 x 2 block: not a cell of this field
+  EXPECT_EQ(field.GetPlayerCells(), 2);
+}
+
+TEST(PlayFieldTest, BackupAndRestoreCopyTheBlockInUseAndNothingElse) {
+  PlayField field = FreshField(3, 2);
+  field(20, 20) = 7;  // left over from a larger field
+  field(SidePosition(1, 1, Side::Right)) = kDrawn;
+  LatticeArray backup;
+  backup(40, 3) = 9;
+  field.BackupPlayField(backup);
+  EXPECT_EQ(backup(40, 3), 9);
+  EXPECT_EQ(backup(20, 20), 0);
+
+  const PlayField saved = field;
+  field.MarkAll(2, 1);
+  field.SetCellCode(2, 1, kHumanCell);
+  field(20, 20) = 8;
+  field.RestorePlayField(backup);
+  for (int i = 1; i <= 7; ++i) {
+    for (int j = 1; j <= 5; ++j) EXPECT_EQ(field(i, j), saved(i, j)) << i << "," << j;
+  }
+  EXPECT_EQ(field(20, 20), 8);
+}
+
+TEST(PlayFieldTest, ResetLeavesPositionsOutsideTheBlockAlone) {
+  PlayField field = FreshField(6, 6);
+  field.MarkAll(5, 5);
+  field.SetCellCode(5, 5, kComputerCell);
+  field.SetFieldSize(2, 2);
+  field.ResetBlock();
+  EXPECT_EQ(field.CellCode(5, 5), kComputerCell);
+  EXPECT_EQ(field(SidePosition(5, 5, Side::Left)), kDrawn);
+}
+
+}  // namespace
+}  // namespace tarvell
