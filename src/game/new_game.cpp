@@ -8,9 +8,12 @@
 namespace tarvell {
 namespace {
 
-// Only a size that is not positive is replaced; the size file is read at no other time.
+bool FitsTheLattice(int size) { return size >= 1 && size <= kMaxFieldSize; }
+
+// Only a size that is not positive (or that the lattice cannot hold) is replaced; the size file
+// is read at no other time.
 void SettleFieldSize(PlayField& playField, const std::string& programFolder) {
-  if (playField.FieldWidth() > 0 && playField.FieldHeight() > 0) return;
+  if (FitsTheLattice(playField.FieldWidth()) && FitsTheLattice(playField.FieldHeight())) return;
   const FieldSize size =
       ReadSizeFile(programFolder).value_or(FieldSize{kDefaultFieldSize, kDefaultFieldSize});
   playField.SetFieldSize(size.width, size.height);

@@ -72,7 +72,9 @@ QTransform BoardView::UnitsToPixels() const {
 }
 
 void BoardView::Drew(QRectF pixelArea) {
-  if (repainting_) return;
+  // Drawing done before the board is first shown does not count as on screen: the first paint
+  // then redraws everything, with the pen that the game has left by then.
+  if (repainting_ || !isVisible()) return;
   const int margin = penWidth_ + 1;
   const QRect area = pixelArea.toAlignedRect().adjusted(-margin, -margin, margin, margin);
   drawnSinceLastPaint_ = drawnSinceLastPaint_.united(area);

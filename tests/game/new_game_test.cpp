@@ -60,9 +60,9 @@ struct SizeCase {
   int height;
 };
 
-class NotPositiveSizeTest : public NewGameTest, public ::testing::WithParamInterface<SizeCase> {};
+class UnplayableSizeTest : public NewGameTest, public ::testing::WithParamInterface<SizeCase> {};
 
-TEST_P(NotPositiveSizeTest, FallsBackToTheSizeFileOrTheDefaultForBothSizes) {
+TEST_P(UnplayableSizeTest, FallsBackToTheSizeFileOrTheDefaultForBothSizes) {
   const auto [w, h] = GetParam();
   field_.SetFieldSize(static_cast<std::int16_t>(w), static_cast<std::int16_t>(h));
   Start();
@@ -74,9 +74,10 @@ TEST_P(NotPositiveSizeTest, FallsBackToTheSizeFileOrTheDefaultForBothSizes) {
   ExpectSize(3, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, NotPositiveSizeTest,
+INSTANTIATE_TEST_SUITE_P(Sizes, UnplayableSizeTest,
                          ::testing::Values(SizeCase{0, 0}, SizeCase{8, 0}, SizeCase{0, 8},
-                                           SizeCase{-3, 7}, SizeCase{7, -32768}),
+                                           SizeCase{-3, 7}, SizeCase{7, -32768},
+                                           SizeCase{31, 5}, SizeCase{5, 32767}),
                          [](const auto& info) {
                            const auto name = [](int v) {
                              return v < 0 ? "Minus" + std::to_string(-v) : std::to_string(v);
