@@ -41,10 +41,9 @@ class GameTurnTest : public ::testing::Test {
     const PointerAt at = MiddleOfSide(xc, yc, side);
     game_.PointerDown(at.x, at.y);
   }
-  // Draws a side straight into the lattice, as earlier moves of a game would have.
-  void Draw(int xc, int yc, Side side) {
-    const_cast<PlayField&>(game_.playField())(SidePosition(xc, yc, side)) = kDrawn;
-  }
+  // Positions are set up straight in the lattice, as earlier moves of a game would have left it.
+  PlayField& Lattice() { return const_cast<PlayField&>(game_.playField()); }
+  void Draw(int xc, int yc, Side side) { Lattice()(SidePosition(xc, yc, side)) = kDrawn; }
   int DrawnSides() const {
     const PlayField& f = game_.playField();
     int count = 0;
@@ -161,7 +160,7 @@ TEST_F(LastCapturesTest, ATinyFieldChosenUnderTheResultBoxLeavesTheComputerNoSid
 
 TEST_F(GameTurnTest, WhenTheHumansCaptureEndsTheGameTheHumanOpensTheNextOne) {
   Start(2, 2);
-  PlayField& f = const_cast<PlayField&>(field());
+  PlayField& f = Lattice();
   for (int xc = 1; xc <= 2; ++xc) {
     for (int yc = 1; yc <= 2; ++yc) {
       f.MarkAll(xc, yc);
@@ -192,7 +191,7 @@ TEST_P(ResultMessageTest, NamesTheWinnerWithTheHumansCountFirst) {
   const ResultCase c = GetParam();
   const int cells = c.human + c.computer;
   Start(cells, 1);
-  PlayField& f = const_cast<PlayField&>(field());
+  PlayField& f = Lattice();
   for (int xc = 1; xc <= cells; ++xc) {
     f.MarkAll(xc, 1);
     f.SetCellCode(xc, 1, xc <= c.human ? kHumanCell : kComputerCell);
