@@ -24,7 +24,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing the window ends the program at once, even in the middle of the computer's move.
   game_.Stop();
   event->accept();
-  QCoreApplication::quit();
+  QCoreApplication::exit(0);  // leaves every event loop, also those nested in a move
 }
 
 }  // namespace tarvell::ui
