@@ -1,0 +1,98 @@
+// frmFieldSize: the modeless dialog in which the user types the field's width and height.
+#include "field_size_dialog.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "game/field_size_entry.h"
+#include "layout_units.h"
+#include "message_boxes.h"
+
+namespace tarvell::ui {
+namespace {
+
+constexpr double kLabelPoints = 9.75;
+
+// Whatever way the focus arrives, the whole text is selected, so typing replaces it.
+class NumberBox : public QLineEdit {
+ public:
+  NumberBox(QWidget* parent, const QRect& geometry) : QLineEdit(QStringLiteral("5"), parent) {
+    setGeometry(geometry);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    selectAll();
+  }
+};
+
+QLabel* FittedLabel(const QString& text, QWidget* parent, QPoint place) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(SansSerifFont(kLabelPoints));
+  label->move(place);
+  label->adjustSize();
+  return label;
+}
+
+QPushButton* Button(const QString& text, QWidget* parent, const QRect& geometry) {
+  auto* button = new QPushButton(text, parent);
+  button->setGeometry(geometry);
+  return button;
+}
+
+}  // namespace
+
+FieldSizeDialog::FieldSizeDialog(QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Размер поля"));
+
+  auto* frame = new QGroupBox(this);
+  frame->setObjectName(QStringLiteral("Frame1"));
+  frame->setGeometry(TwipsRect(120, 0, 2175, 1215));
+  FittedLabel(QStringLiteral("Ширина:"), frame, QPoint(Twips(240), Twips(300)))
+      ->setObjectName(QStringLiteral("Label1"));
+  txtX_ = new NumberBox(frame, TwipsRect(1200, 240, 795, 285));
+  txtX_->setObjectName(QStringLiteral("txtX"));
+  FittedLabel(QStringLiteral("Высота:"), frame, QPoint(Twips(240), Twips(780)))
+      ->setObjectName(QStringLiteral("Label2"));
+  txtY_ = new NumberBox(frame, TwipsRect(1200, 720, 795, 285));
+  txtY_->setObjectName(QStringLiteral("txtY"));
+
+  QPushButton* cmdOK = Button(QStringLiteral("OK"), this, TwipsRect(120, 1320, 1035, 375));
+  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK->setDefault(true);
+  QPushButton* cmdCancel =
+      Button(QStringLiteral("Отмена"), this, TwipsRect(1320, 1320, 1035, 375));
+  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+  connect(cmdOK, &QPushButton::clicked, this, &FieldSizeDialog::confirm);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  setTabOrder(cmdOK, cmdCancel);
+  setTabOrder(cmdCancel, txtX_);
+  setTabOrder(txtX_, txtY_);
+  cmdOK->setFocus();
+
+  // Not centred: the client area opens at a fixed place from the screen's top left corner.
+  const QPoint screenCorner = mainWindow->screen()->geometry().topLeft();
+  setGeometry(TwipsRect(3510, 3375, 2475, 1830).translated(screenCorner));
+  setFixedSize(size());
+}
+
+void FieldSizeDialog::confirm() {
+  const auto size = ConfirmFieldSize(txtX_->text().toStdString(), txtY_->text().toStdString());
+  if (!size) {
+    ShowError(this, QStringLiteral("Ширина и высота поля должны быть числами от 1 до 30."));
+    return;
+  }
+  accept();
+  emit sizeChosen(size->width, size->height);
+}
+
+}  // namespace tarvell::ui
