@@ -1,6 +1,7 @@
 // frmFieldSize: the modeless dialog in which the user types the field's width and height.
 #include "field_size_dialog.h"
 
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +17,8 @@ namespace {
 
 constexpr double kLabelPoints = 9.75;
 
-// Whatever way the focus arrives, the whole text is selected, so typing replaces it.
+// However the focus arrives, by key, click or from code, the whole text is selected, so typing
+// replaces it; only coming back from the box's own context menu leaves its selection alone.
 class NumberBox : public QLineEdit {
  public:
   NumberBox(QWidget* parent, const QRect& geometry) : QLineEdit(QStringLiteral("5"), parent) {
@@ -27,7 +29,7 @@ class NumberBox : public QLineEdit {
  protected:
   void focusInEvent(QFocusEvent* event) override {
     QLineEdit::focusInEvent(event);
-    selectAll();
+    if (event->reason() != Qt::PopupFocusReason) selectAll();
   }
 };
 
