@@ -48,6 +48,13 @@ MainWindow::MainWindow(QWidget* parent)
   game_.NewGame();
 }
 
+MainWindow::~MainWindow() {
+  // The dialogs go first, while the game and the pointers to them still exist; Qt would
+  // otherwise delete them only after this window's own members.
+  delete fieldSizeDialog_;
+  delete aboutBox_;
+}
+
 void MainWindow::createActions() {
   newGameAct_ = new QAction(QStringLiteral("Новая"), this);
   newGameAct_->setObjectName(QStringLiteral("mnuGameNew"));

@@ -19,6 +19,7 @@ class MainWindow : public QMainWindow {
 
  public:
   explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   BoardView& board() { return *board_; }
   Game& game() { return game_; }
