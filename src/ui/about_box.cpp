@@ -43,10 +43,7 @@ QFrame* HorizontalLine(const QString& name, QWidget* parent, QPoint from, int le
 }  // namespace
 
 AboutBox::AboutBox(QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("О ") + QString::fromUtf8(kProgramTitle));
+    : ModelessDialog(mainWindow, QStringLiteral("О ") + QString::fromUtf8(kProgramTitle)) {
 
   QLabel* picIcon = Label(QStringLiteral("picIcon"), QString(), this);
   const QRect iconPlace = TwipsRect(180, 120, 495, 435);

@@ -1,16 +1,15 @@
 // frmAbout: the modeless box with the program's icon, title, version and the rules of the game.
 #pragma once
 
-#include <QDialog>
+#include "modeless_dialog.h"
 
 namespace tarvell::ui {
 
-class AboutBox : public QDialog {
+class AboutBox : public ModelessDialog {
   Q_OBJECT
 
  public:
-  // Shows the main window's icon and belongs to it, so that it stays out of the taskbar and goes
-  // when the program does; it deletes itself when closed.
+  // Shows the main window's icon.
   explicit AboutBox(QWidget* mainWindow);
 };
 

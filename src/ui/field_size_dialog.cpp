@@ -50,10 +50,7 @@ QPushButton* Button(const QString& text, QWidget* parent, const QRect& geometry)
 }  // namespace
 
 FieldSizeDialog::FieldSizeDialog(QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Размер поля"));
+    : ModelessDialog(mainWindow, QStringLiteral("Размер поля")) {
 
   auto* frame = new QGroupBox(this);
   frame->setObjectName(QStringLiteral("Frame1"));

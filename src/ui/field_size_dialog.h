@@ -1,7 +1,7 @@
 // frmFieldSize: the modeless dialog in which the user types the field's width and height.
 #pragma once
 
-#include <QDialog>
+#include "modeless_dialog.h"
 
 class QLineEdit;
 
@@ -10,12 +10,10 @@ namespace tarvell::ui {
 // Opens with "5" and "5" whatever the current size, and holds nothing but the two texts. An
 // accepted size closes the dialog and is handed on through sizeChosen; refused texts stay for
 // the user to correct.
-class FieldSizeDialog : public QDialog {
+class FieldSizeDialog : public ModelessDialog {
   Q_OBJECT
 
  public:
-  // Belongs to the main window, so that it stays out of the taskbar and goes when the program
-  // does; it deletes itself when closed, and the next opening starts afresh.
   explicit FieldSizeDialog(QWidget* mainWindow);
 
  signals:
