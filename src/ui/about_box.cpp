@@ -44,7 +44,6 @@ QFrame* HorizontalLine(const QString& name, QWidget* parent, QPoint from, int le
 
 AboutBox::AboutBox(QWidget* mainWindow)
     : ModelessDialog(mainWindow, QStringLiteral("О ") + QString::fromUtf8(kProgramTitle)) {
-
   QLabel* picIcon = Label(QStringLiteral("picIcon"), QString(), this);
   const QRect iconPlace = TwipsRect(180, 120, 495, 435);
   picIcon->setGeometry(iconPlace);

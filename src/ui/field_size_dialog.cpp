@@ -21,7 +21,9 @@ constexpr double kLabelPoints = 9.75;
 // replaces it; only coming back from the box's own context menu leaves its selection alone.
 class NumberBox : public QLineEdit {
  public:
-  NumberBox(QWidget* parent, const QRect& geometry) : QLineEdit(QStringLiteral("5"), parent) {
+  NumberBox(const QString& name, QWidget* parent, const QRect& geometry)
+      : QLineEdit(QStringLiteral("5"), parent) {
+    setObjectName(name);
     setGeometry(geometry);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
@@ -33,16 +35,19 @@ class NumberBox : public QLineEdit {
   }
 };
 
-QLabel* FittedLabel(const QString& text, QWidget* parent, QPoint place) {
+QLabel* FittedLabel(const QString& name, const QString& text, QWidget* parent, QPoint place) {
   auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
   label->setFont(SansSerifFont(kLabelPoints));
   label->move(place);
   label->adjustSize();
   return label;
 }
 
-QPushButton* Button(const QString& text, QWidget* parent, const QRect& geometry) {
+QPushButton* Button(const QString& name, const QString& text, QWidget* parent,
+                    const QRect& geometry) {
   auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
   button->setGeometry(geometry);
   return button;
 }
@@ -51,25 +56,21 @@ QPushButton* Button(const QString& text, QWidget* parent, const QRect& geometry)
 
 FieldSizeDialog::FieldSizeDialog(QWidget* mainWindow)
     : ModelessDialog(mainWindow, QStringLiteral("Размер поля")) {
-
   auto* frame = new QGroupBox(this);
   frame->setObjectName(QStringLiteral("Frame1"));
   frame->setGeometry(TwipsRect(120, 0, 2175, 1215));
-  FittedLabel(QStringLiteral("Ширина:"), frame, QPoint(Twips(240), Twips(300)))
-      ->setObjectName(QStringLiteral("Label1"));
-  txtX_ = new NumberBox(frame, TwipsRect(1200, 240, 795, 285));
-  txtX_->setObjectName(QStringLiteral("txtX"));
-  FittedLabel(QStringLiteral("Высота:"), frame, QPoint(Twips(240), Twips(780)))
-      ->setObjectName(QStringLiteral("Label2"));
-  txtY_ = new NumberBox(frame, TwipsRect(1200, 720, 795, 285));
-  txtY_->setObjectName(QStringLiteral("txtY"));
+  FittedLabel(QStringLiteral("Label1"), QStringLiteral("Ширина:"), frame,
+              QPoint(Twips(240), Twips(300)));
+  txtX_ = new NumberBox(QStringLiteral("txtX"), frame, TwipsRect(1200, 240, 795, 285));
+  FittedLabel(QStringLiteral("Label2"), QStringLiteral("Высота:"), frame,
+              QPoint(Twips(240), Twips(780)));
+  txtY_ = new NumberBox(QStringLiteral("txtY"), frame, TwipsRect(1200, 720, 795, 285));
 
-  QPushButton* cmdOK = Button(QStringLiteral("OK"), this, TwipsRect(120, 1320, 1035, 375));
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  QPushButton* cmdOK = Button(QStringLiteral("cmdOK"), QStringLiteral("OK"), this,
+                              TwipsRect(120, 1320, 1035, 375));
   cmdOK->setDefault(true);
-  QPushButton* cmdCancel =
-      Button(QStringLiteral("Отмена"), this, TwipsRect(1320, 1320, 1035, 375));
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+  QPushButton* cmdCancel = Button(QStringLiteral("cmdCancel"), QStringLiteral("Отмена"), this,
+                                  TwipsRect(1320, 1320, 1035, 375));
   connect(cmdOK, &QPushButton::clicked, this, &FieldSizeDialog::confirm);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
