@@ -2,11 +2,13 @@
 #include <QApplication>
 
 #include "ui/main_window.h"
+#include "ui/qt_translations.h"
 
 int main(int, char* argv[]) {
   // The game takes no command line: Qt sees the program's name and nothing else.
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
+  tarvell::ui::InstallRussianQtTexts(app);
   tarvell::ui::MainWindow window;
   window.show();
   return QApplication::exec();

@@ -1,18 +1,46 @@
-// frmMain: the one long-lived window, whose client area is the board.
+// frmMain: the one long-lived window, whose client area is the board, with its menus.
 #include "main_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
 
+#include "message_boxes.h"
+#include "program_icon.h"
 #include "program_info.h"
 
 namespace tarvell::ui {
+namespace {
+
+// Shows a dialog that is already open in front again, or opens a fresh one.
+template <class Dialog, class Create>
+void ShowInFront(QPointer<Dialog>& dialog, Create create) {
+  if (!dialog) {
+    dialog = create();
+    QObject::connect(dialog, &QDialog::finished, dialog, [&dialog] { dialog = nullptr; });
+  }
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
+}
+
+}  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), board_(new BoardView(this)), toolkit_(*board_, this), game_(toolkit_) {
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      board_(new BoardView(this)),
+      toolkit_(*board_, this),
+      game_(toolkit_) {
   setWindowTitle(kProgramTitle);
+  setWindowIcon(ProgramIcon());
   setCentralWidget(board_);
+  createActions();
+  createMenus();
+  // The board fills the client area below the menu bar, and the user cannot resize it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   connect(board_, &BoardView::repaintNeeded, this, [this] { game_.Paint(); });
   connect(board_, &BoardView::pressed, this, [this](float x, float y) { game_.PointerDown(x, y); });
@@ -20,11 +48,82 @@ MainWindow::MainWindow(QWidget* parent)
   game_.NewGame();
 }
 
+MainWindow::~MainWindow() {
+  // The dialogs go first, while the game and the pointers to them still exist; Qt would
+  // otherwise delete them only after this window's own members.
+  delete fieldSizeDialog_;
+  delete aboutBox_;
+}
+
+void MainWindow::createActions() {
+  newGameAct_ = new QAction(QStringLiteral("Новая"), this);
+  newGameAct_->setObjectName(QStringLiteral("mnuGameNew"));
+  newGameAct_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  connect(newGameAct_, &QAction::triggered, this, [this] { game_.NewGame(); });
+
+  fieldSizeAct_ = new QAction(QStringLiteral("Размер поля..."), this);
+  fieldSizeAct_->setObjectName(QStringLiteral("mnuGameFieldSize"));
+  fieldSizeAct_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  connect(fieldSizeAct_, &QAction::triggered, this, &MainWindow::showFieldSizeDialog);
+
+  quitAct_ = new QAction(QStringLiteral("Выход"), this);
+  quitAct_->setObjectName(QStringLiteral("mnuGameQuit"));
+  quitAct_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(quitAct_, &QAction::triggered, this, &MainWindow::confirmQuit);
+
+  aboutAct_ = new QAction(QStringLiteral("О программе..."), this);
+  aboutAct_->setObjectName(QStringLiteral("mnuHelpAbout"));
+  connect(aboutAct_, &QAction::triggered, this, &MainWindow::showAboutBox);
+}
+
+void MainWindow::createMenus() {
+  QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("Игра"));
+  gameMenu->setObjectName(QStringLiteral("mnuGame"));
+  gameMenu->addAction(newGameAct_);
+  gameMenu->addAction(fieldSizeAct_);
+  gameMenu->addSeparator()->setObjectName(QStringLiteral("mnuGameSep1"));
+  gameMenu->addAction(quitAct_);
+
+  QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("?"));
+  helpMenu->setObjectName(QStringLiteral("mnuHelp"));
+  helpMenu->addAction(aboutAct_);
+}
+
+void MainWindow::confirmQuit() {
+  if (AskYesNo(this, QStringLiteral("Вы действительно хотите выйти?"))) close();
+}
+
+void MainWindow::showFieldSizeDialog() {
+  ShowInFront(fieldSizeDialog_, [this] {
+    auto* dialog = new FieldSizeDialog(this);
+    connect(dialog, &FieldSizeDialog::sizeChosen, this,
+            [this](qint16 width, qint16 height) { game_.ChangeFieldSize(width, height); });
+    return dialog;
+  });
+}
+
+void MainWindow::showAboutBox() {
+  ShowInFront(aboutBox_, [this] { return new AboutBox(this); });
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  // Centred on the screen the first time only; afterwards the window stays where it was put.
+  if (!testAttribute(Qt::WA_Moved)) {
+    QRect place = frameGeometry();
+    place.moveCenter(screen()->availableGeometry().center());
+    move(place.topLeft());
+  }
+  QMainWindow::showEvent(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // Closing the window ends the program at once, even in the middle of the computer's move.
+  // Closing the window ends the program at once, even in the middle of the computer's move or
+  // with a dialog open; the dialogs close with it.
   game_.Stop();
+  if (fieldSizeDialog_) fieldSizeDialog_->close();
+  if (aboutBox_) aboutBox_->close();
   event->accept();
-  QCoreApplication::exit(0);  // leaves every event loop, also those nested in a move
+  QCoreApplication::quit();
 }
 
 }  // namespace tarvell::ui

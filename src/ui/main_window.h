@@ -1,11 +1,16 @@
-// frmMain: the one long-lived window, whose client area is the board.
+// frmMain: the one long-lived window, whose client area is the board, with its menus.
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
+#include "about_box.h"
 #include "board_view.h"
+#include "field_size_dialog.h"
 #include "game/game.h"
 #include "qt_toolkit.h"
+
+class QAction;
 
 namespace tarvell::ui {
 
@@ -14,17 +19,34 @@ class MainWindow : public QMainWindow {
 
  public:
   explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   BoardView& board() { return *board_; }
   Game& game() { return game_; }
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void createActions();
+  void createMenus();
+  void confirmQuit();
+  void showFieldSizeDialog();
+  void showAboutBox();
+
   BoardView* board_;
   QtToolkit toolkit_;
   Game game_;
+
+  QAction* newGameAct_ = nullptr;
+  QAction* fieldSizeAct_ = nullptr;
+  QAction* quitAct_ = nullptr;
+  QAction* aboutAct_ = nullptr;
+
+  // Open at most once each; cleared as soon as a dialog closes, before Qt deletes it.
+  QPointer<FieldSizeDialog> fieldSizeDialog_;
+  QPointer<AboutBox> aboutBox_;
 };
 
 }  // namespace tarvell::ui

@@ -1,0 +1,230 @@
+// The main window: its attributes, menus and shortcuts, the quit confirmation, and ending the
+// program by closing it, also with dialogs open or in the middle of the computer's move.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "message_box_answer.h"
+#include "ui/main_window.h"
+#include "window_test_support.h"
+
+using tarvell::testing::ClickBoard;
+using tarvell::testing::IsFreshGame;
+using tarvell::testing::MessageBoxAnswer;
+using tarvell::testing::ShowActive;
+using tarvell::ui::AboutBox;
+using tarvell::ui::FieldSizeDialog;
+using tarvell::ui::MainWindow;
+
+namespace {
+
+// Runs the program's event loop as main() does; the loop must end by itself, or the watchdog
+// ends it with an exit code that fails the test.
+int RunEventLoop() {
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  watchdog.start(10000);
+  return QApplication::exec();
+}
+
+template <class Dialog>
+QPointer<Dialog> Open(MainWindow& window, const char* actionName) {
+  window.findChild<QAction*>(actionName)->trigger();
+  return window.findChild<Dialog*>();
+}
+
+}  // namespace
+
+class MainWindowTest : public tarvell::testing::MainWindowFixture {
+  Q_OBJECT
+
+ private slots:
+  void hasFixedSizeCloseButtonAndIcon();
+  void boardFillsTheClientAreaBelowTheMenuBar();
+  void isCentredOnTheScreenAtFirstShowingOnly();
+  void menus_data();
+  void menus();
+  void ctrlNStartsAFreshGameOfTheSameSize();
+  void quitAsksFirst_data();
+  void quitAsksFirst();
+  void closeBoxEndsAtOnceAndClosesTheDialogs();
+  void closingEndsTheEventLoopWithDialogsOpen();
+  void closingDuringTheComputersPauseEndsTheEventLoop();
+};
+
+void MainWindowTest::hasFixedSizeCloseButtonAndIcon() {
+  MainWindow& window = mainWindow();
+  QCOMPARE(window.windowTitle(), QStringLiteral("Tarvell"));
+  QCOMPARE(window.minimumSize(), window.size());
+  QCOMPARE(window.maximumSize(), window.size());
+  const Qt::WindowFlags flags = window.windowFlags();
+  QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+  QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+  // The icon is an SVG: it shows only when Qt's SVG plugins are there to draw it.
+  const QImage icon = window.windowIcon().pixmap(32, 32).toImage();
+  QCOMPARE(icon.size(), QSize(32, 32));
+  const QColor cross = icon.pixelColor(11, 11);
+  QVERIFY2(cross.blue() > 150 && cross.red() < 100, "the human's blue cross in the top left cell");
+}
+
+void MainWindowTest::boardFillsTheClientAreaBelowTheMenuBar() {
+  MainWindow& window = mainWindow();
+  const QRect menuBar = window.menuBar()->geometry();
+  QCOMPARE(window.centralWidget(), &window.board());
+  QCOMPARE(window.board().geometry(),
+           QRect(0, menuBar.bottom() + 1, tarvell::ui::BoardView::kSidePixels,
+                 tarvell::ui::BoardView::kSidePixels));
+  QCOMPARE(window.size(), QSize(257, menuBar.height() + 257));
+}
+
+void MainWindowTest::isCentredOnTheScreenAtFirstShowingOnly() {
+  MainWindow& window = mainWindow();
+  const QPoint offCentre =
+      window.frameGeometry().center() - window.screen()->availableGeometry().center();
+  QVERIFY2(offCentre.manhattanLength() <= 2, "centred on the screen");
+
+  window.move(10, 20);
+  window.hide();
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCOMPARE(window.pos(), QPoint(10, 20));
+}
+
+void MainWindowTest::menus_data() {
+  QTest::addColumn<QString>("menu");
+  QTest::addColumn<QString>("menuTitle");
+  QTest::addColumn<int>("position");
+  QTest::addColumn<QString>("item");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QKeySequence>("shortcut");
+
+  QTest::newRow("new game") << "mnuGame" << "Игра" << 0 << "mnuGameNew" << "Новая"
+                            << QKeySequence(Qt::CTRL | Qt::Key_N);
+  QTest::newRow("field size") << "mnuGame" << "Игра" << 1 << "mnuGameFieldSize"
+                              << "Размер поля..." << QKeySequence(Qt::CTRL | Qt::Key_F);
+  QTest::newRow("separator") << "mnuGame" << "Игра" << 2 << "mnuGameSep1" << "" << QKeySequence();
+  QTest::newRow("quit") << "mnuGame" << "Игра" << 3 << "mnuGameQuit" << "Выход"
+                        << QKeySequence(Qt::CTRL | Qt::Key_Q);
+  QTest::newRow("about") << "mnuHelp" << "?" << 0 << "mnuHelpAbout" << "О программе..."
+                         << QKeySequence();
+}
+
+void MainWindowTest::menus() {
+  QFETCH(QString, menu);
+  QFETCH(QString, menuTitle);
+  QFETCH(int, position);
+  QFETCH(QString, item);
+  QFETCH(QString, text);
+  QFETCH(QKeySequence, shortcut);
+
+  MainWindow& window = mainWindow();
+  const QList<QAction*> bar = window.menuBar()->actions();
+  QCOMPARE(bar.size(), 2);
+  QCOMPARE(bar[0]->text(), QStringLiteral("Игра"));
+  QCOMPARE(bar[1]->text(), QStringLiteral("?"));
+
+  auto* qmenu = window.findChild<QMenu*>(menu);
+  QVERIFY(qmenu);
+  QCOMPARE(qmenu->title(), menuTitle);
+  QCOMPARE(qmenu->actions().size(), menu == "mnuGame" ? 4 : 1);
+  QAction* action = qmenu->actions().at(position);
+  QCOMPARE(action->objectName(), item);
+  QCOMPARE(action->isSeparator(), text.isEmpty());
+  QCOMPARE(action->text(), text);
+  QCOMPARE(action->shortcut(), shortcut);
+}
+
+void MainWindowTest::ctrlNStartsAFreshGameOfTheSameSize() {
+  MainWindow& window = mainWindow();
+  window.game().ChangeFieldSize(7, 4);
+  ClickBoard(window.board(), {20.5, 35});  // the human's side, and the computer's reply
+  QVERIFY(!IsFreshGame(window.game()));
+
+  MessageBoxAnswer noQuestion(QStringLiteral("OK"));
+  QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+  QVERIFY(IsFreshGame(window.game()));
+  QCOMPARE(window.game().playField().FieldWidth(), 7);
+  QCOMPARE(window.game().playField().FieldHeight(), 4);
+  QTest::qWait(50);
+  QVERIFY2(!noQuestion.answered(), "a new game is started without a question");
+}
+
+void MainWindowTest::quitAsksFirst_data() {
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<bool>("ends");
+  QTest::newRow("yes") << "Да" << true;
+  QTest::newRow("no") << "Нет" << false;
+}
+
+void MainWindowTest::quitAsksFirst() {
+  QFETCH(QString, answer);
+  QFETCH(bool, ends);
+
+  MainWindow& window = mainWindow();
+  ClickBoard(window.board(), {20.5, 35});
+  const tarvell::LatticeArray before = window.game().playField().Values();
+
+  MessageBoxAnswer box(answer);
+  QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+  QVERIFY(box.answered());
+  QCOMPARE(box.title(), QStringLiteral("Tarvell"));
+  QCOMPARE(box.text(), QStringLiteral("Вы действительно хотите выйти?"));
+  QCOMPARE(box.icon(), QMessageBox::Question);
+  QCOMPARE(box.buttons(), (QStringList{"Да", "Нет"}));
+  QCOMPARE(box.defaultButton(), QStringLiteral("Да"));
+
+  QCOMPARE(window.isVisible(), !ends);
+  QVERIFY(window.game().playField().Values() == before);
+  // Once the program ends the game takes no more moves.
+  window.game().PointerDown(29.5f, 35);
+  QCOMPARE(window.game().playField().Values() == before, ends);
+}
+
+void MainWindowTest::closeBoxEndsAtOnceAndClosesTheDialogs() {
+  MainWindow& window = mainWindow();
+  const auto fieldSize = Open<FieldSizeDialog>(window, "mnuGameFieldSize");
+  const auto about = Open<AboutBox>(window, "mnuHelpAbout");
+  QVERIFY(fieldSize && about);
+  QVERIFY(fieldSize->isVisible() && about->isVisible());
+
+  MessageBoxAnswer noQuestion(QStringLiteral("Да"));
+  QVERIFY(window.close());
+  QTest::qWait(50);
+  QVERIFY2(!noQuestion.answered(), "closing the window asks nothing");
+  QVERIFY(!window.isVisible());
+  QTRY_VERIFY(fieldSize.isNull());
+  QTRY_VERIFY(about.isNull());
+}
+
+void MainWindowTest::closingEndsTheEventLoopWithDialogsOpen() {
+  MainWindow& window = mainWindow();
+  Open<FieldSizeDialog>(window, "mnuGameFieldSize");
+  Open<AboutBox>(window, "mnuHelpAbout");
+  QTimer::singleShot(0, &window, [&window] { window.close(); });
+  QCOMPARE(RunEventLoop(), 0);
+}
+
+void MainWindowTest::closingDuringTheComputersPauseEndsTheEventLoop() {
+  MainWindow& window = mainWindow();
+  bool moveReturned = false;
+  QTimer::singleShot(0, &window, [&] {
+    // The human's side makes the computer answer, and its pause lets the close in.
+    QTimer::singleShot(20, &window, [&window] { window.close(); });
+    ClickBoard(window.board(), {20.5, 35});
+    moveReturned = true;
+  });
+  QCOMPARE(RunEventLoop(), 0);
+  QVERIFY(moveReturned);
+  QVERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

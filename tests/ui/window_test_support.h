@@ -1,0 +1,45 @@
+// What the window tests share: a main window for every test, showing a window for real input,
+// clicking the board in board units, and telling a fresh game from one in progress.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointF>
+#include <memory>
+
+#include "game/game.h"
+#include "ui/main_window.h"
+
+class QWidget;
+
+namespace tarvell::testing {
+
+// A Qt Test class whose every test function gets a main window of its own, shown and active.
+class MainWindowFixture : public QObject {
+  Q_OBJECT
+
+ protected:
+  ui::MainWindow& mainWindow() { return *window_; }
+
+ private slots:
+  void init();
+  void cleanup();
+
+ private:
+  std::unique_ptr<ui::MainWindow> window_;
+};
+
+// Shows the window, brings it forward and waits until it has the keyboard, so that keys and
+// shortcuts reach it.
+bool ShowActive(QWidget& window);
+
+// The board view's pixel under a position in board units.
+QPoint PixelOf(const ui::BoardView& board, QPointF units);
+
+// A left click on the board at a position in board units: the human's move.
+void ClickBoard(ui::BoardView& board, QPointF units);
+
+// Whether the lattice is as a new game leaves it: the border drawn, everything inside empty.
+bool IsFreshGame(const Game& game);
+
+}  // namespace tarvell::testing
