@@ -8,10 +8,22 @@
 
 namespace tarvell::ui {
 
-void ShowError(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Critical, kProgramTitle, text, QMessageBox::NoButton, parent);
+namespace {
+
+void ShowWithOk(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
+  QMessageBox box(icon, kProgramTitle, text, QMessageBox::NoButton, parent);
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.exec();
+}
+
+}  // namespace
+
+void ShowInformation(QWidget* parent, const QString& text) {
+  ShowWithOk(QMessageBox::Information, parent, text);
+}
+
+void ShowError(QWidget* parent, const QString& text) {
+  ShowWithOk(QMessageBox::Critical, parent, text);
 }
 
 bool AskYesNo(QWidget* parent, const QString& text) {

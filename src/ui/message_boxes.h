@@ -6,7 +6,8 @@ class QWidget;
 
 namespace tarvell::ui {
 
-// Blocks until "OK" is pressed.
+// Both block until "OK" is pressed.
+void ShowInformation(QWidget* parent, const QString& text);
 void ShowError(QWidget* parent, const QString& text);
 
 // Blocks until answered; true for "Да", the default button.

@@ -3,13 +3,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QMessageBox>
-#include <QPushButton>
 #include <chrono>
 #include <thread>
 
 #include "board_view.h"
-#include "program_info.h"
+#include "message_boxes.h"
 
 namespace tarvell::ui {
 
@@ -31,10 +29,7 @@ void QtToolkit::Circle(double centreX, double centreY, double radius, Colour col
 }
 
 void QtToolkit::ShowInformation(const std::string& text) {
-  QMessageBox box(QMessageBox::Information, kProgramTitle, QString::fromStdString(text),
-                  QMessageBox::NoButton, boxParent_);
-  box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  box.exec();
+  ui::ShowInformation(boxParent_, QString::fromStdString(text));
 }
 
 void QtToolkit::PumpEvents() {
