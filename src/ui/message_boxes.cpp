@@ -2,6 +2,7 @@
 #include "message_boxes.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include "program_info.h"
@@ -10,10 +11,17 @@ namespace tarvell::ui {
 
 namespace {
 
+// On the heap, not the stack: events handled while a box is up may delete its parent, and with
+// it the box, which Qt then takes out of exec() safely.
+QPointer<QMessageBox> MakeBox(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
+  return new QMessageBox(icon, kProgramTitle, text, QMessageBox::NoButton, parent);
+}
+
 void ShowWithOk(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
-  QMessageBox box(icon, kProgramTitle, text, QMessageBox::NoButton, parent);
-  box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  box.exec();
+  QPointer<QMessageBox> box = MakeBox(icon, parent, text);
+  box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box->exec();
+  delete box;
 }
 
 }  // namespace
@@ -27,12 +35,14 @@ void ShowError(QWidget* parent, const QString& text) {
 }
 
 bool AskYesNo(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Question, kProgramTitle, text, QMessageBox::NoButton, parent);
-  QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-  box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
-  box.setDefaultButton(yes);
-  box.exec();
-  return box.clickedButton() == yes;
+  QPointer<QMessageBox> box = MakeBox(QMessageBox::Question, parent, text);
+  QPushButton* yes = box->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+  box->addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+  box->setDefaultButton(yes);
+  box->exec();
+  const bool answeredYes = box && box->clickedButton() == yes;
+  delete box;
+  return answeredYes;
 }
 
 }  // namespace tarvell::ui
