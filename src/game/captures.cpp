@@ -9,9 +9,7 @@ namespace tarvell {
 
 int MarkCompCells(PlayField& playField) {
   CellGraph graph(playField);
-  std::vector<int> pending = graph.LooseCells();
-  std::vector<int> taken;
-  graph.TakeLooseCells(pending, &taken, nullptr);
+  const std::vector<int> taken = graph.TakeLooseCells();
   for (const int cell : taken) {
     playField.MarkAll(CellColumn(cell), CellRow(cell));
     playField.SetCellCode(CellColumn(cell), CellRow(cell), kComputerCell);

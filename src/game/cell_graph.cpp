@@ -17,54 +17,30 @@ CellGraph::CellGraph(const PlayField& playField)
   }
 }
 
-std::vector<int> CellGraph::LooseCells() const {
-  std::vector<int> loose;
+std::vector<int> CellGraph::TakeLooseCells() {
+  std::vector<int> pending;
   for (int xc = 1; xc <= width_; ++xc) {
     for (int yc = 1; yc <= height_; ++yc) {
-      const int cell = CellAt(xc, yc);
-      if (InPlay(cell) && OpenCount(cell) <= 1) loose.push_back(cell);
+      if (IsLoose(CellAt(xc, yc))) pending.push_back(CellAt(xc, yc));
     }
   }
-  return loose;
-}
-
-void CellGraph::ClearOpen(int cell, int k, std::vector<int>& pending, UndoLog* undo) {
-  Log(cell, undo);
-  state_[cell] &= ~(1u << k);
-  // Counts fall one side at a time, so each cell is queued once, when it reaches one.
-  if (InPlay(cell) && OpenCount(cell) == 1) pending.push_back(cell);
-}
-
-void CellGraph::CloseSide(int cell, int k, std::vector<int>& pending, UndoLog* undo) {
-  ClearOpen(cell, k, pending, undo);
-  ClearOpen(Neighbour(cell, k), Opposite(k), pending, undo);
-}
-
-int CellGraph::TakeLooseCells(std::vector<int>& pending, std::vector<int>* taken,
-                              UndoLog* undo) {
-  int count = 0;
+  std::vector<int> taken;
   while (!pending.empty()) {
     const int cell = pending.back();
     pending.pop_back();
     if (!InPlay(cell)) continue;
-    ++count;
-    if (taken) taken->push_back(cell);
-    unsigned open = OpenSides(cell);
-    Log(cell, undo);
+    taken.push_back(cell);
+    const unsigned open = OpenSides(cell);
     state_[cell] = 0;
-    for (; open != 0; open &= open - 1) {
-      const int k = std::countr_zero(open);
-      ClearOpen(Neighbour(cell, k), Opposite(k), pending, undo);
+    for (unsigned rest = open; rest != 0; rest &= rest - 1) {
+      const int k = std::countr_zero(rest);
+      const int next = Neighbour(cell, k);
+      state_[next] &= ~(1u << Opposite(k));
+      // Counts fall one side at a time, so a cell is queued once, when it comes down to one.
+      if (InPlay(next) && OpenCount(next) == 1) pending.push_back(next);
     }
   }
-  return count;
-}
-
-void CellGraph::Undo(UndoLog& undo) {
-  for (auto change = undo.rbegin(); change != undo.rend(); ++change) {
-    state_[change->cell] = change->state;
-  }
-  undo.clear();
+  return taken;
 }
 
 }  // namespace tarvell

@@ -48,13 +48,6 @@ constexpr int SideKey(int cell, int k) {
 }
 inline constexpr int kSideKeys = 2 * kCellSlots;
 
-// What has been changed, so that a trial can be taken back.
-struct GraphChange {
-  std::int16_t cell;
-  std::uint8_t state;
-};
-using UndoLog = std::vector<GraphChange>;
-
 // The cells still in play and their open (empty) sides. Taking a cell out draws all its sides,
 // as a capture does, so its neighbours lose the shared open side.
 class CellGraph {
@@ -68,30 +61,21 @@ class CellGraph {
   bool InPlay(int cell) const { return (state_[cell] & kInPlay) != 0; }
   // Bit k set: side k is empty.
   unsigned OpenSides(int cell) const { return state_[cell] & kOpenMask; }
-  int OpenCount(int cell) const { return std::popcount(OpenSides(cell)); }
+  int OpenCount(int cell) const { return kSideCount[OpenSides(cell)]; }
 
-  // The cells in play that a capture would take now: three or four sides drawn.
-  std::vector<int> LooseCells() const;
+  // A cell in play that a capture would take now: three or four sides drawn.
+  bool IsLoose(int cell) const { return InPlay(cell) && OpenCount(cell) <= 1; }
 
-  // Draws one open side of a cell in play, queueing either of its two cells that this loosens.
-  void CloseSide(int cell, int k, std::vector<int>& pending, UndoLog* undo);
-
-  // Takes out every queued cell and every cell that this loosens in turn, as a chain of captures
-  // does; the cells taken do not depend on the order. Returns how many, and lists them in
-  // `taken` when asked.
-  int TakeLooseCells(std::vector<int>& pending, std::vector<int>* taken, UndoLog* undo);
-
-  // Takes back the changes logged, newest first.
-  void Undo(UndoLog& undo);
+  // Takes out every loose cell and every cell that this loosens in turn, as a chain of captures
+  // does; the cells taken do not depend on the order. Returns them.
+  std::vector<int> TakeLooseCells();
 
  private:
   static constexpr std::uint8_t kOpenMask = 0x0F;
   static constexpr std::uint8_t kInPlay = 0x10;
-
-  void ClearOpen(int cell, int k, std::vector<int>& pending, UndoLog* undo);
-  void Log(int cell, UndoLog* undo) const {
-    if (undo) undo->push_back({static_cast<std::int16_t>(cell), state_[cell]});
-  }
+  // std::popcount is a library call on a build for any x86-64; four bits need only a table.
+  static constexpr std::array<std::uint8_t, 16> kSideCount{0, 1, 1, 2, 1, 2, 2, 3,
+                                                           1, 2, 2, 3, 2, 3, 3, 4};
 
   int width_;
   int height_;

@@ -8,9 +8,8 @@
 namespace tarvell {
 
 std::optional<LatticePos> ChooseComputerSide(const PlayField& playField, RandomSource& random) {
+  if (AnySafeSide(playField)) return RandomSafeSide(playField, random);
   CellGraph graph(playField);
-  const SafeSides safe(graph);
-  if (safe.Any()) return safe.Pick(random);
   return LeastDamageSide(playField, graph);
 }
 

@@ -1,53 +1,118 @@
 // The sides the computer may draw without handing the human a cell, and the random pick of one.
 #include "safe_sides.h"
 
+#include <array>
+#include <cstdint>
+
 namespace tarvell {
 namespace {
 
-// At most one side drawn, so that one more leaves it two short of a capture.
-bool HasRoom(const CellGraph& graph, int cell) { return graph.OpenCount(cell) >= 3; }
+// Direct attempts before every cell is judged once and each further attempt is a look-up: most
+// positions have plenty of safe sides and the first attempts find one.
+constexpr int kDirectAttempts = 32;
 
-// Cells whose 3 by 3 block holds an untaken cell with three or four drawn sides.
-std::array<bool, kCellSlots> BlockedCells(const CellGraph& graph) {
-  std::array<bool, kCellSlots> blocked{};
-  for (int xc = 1; xc <= graph.FieldWidth(); ++xc) {
-    for (int yc = 1; yc <= graph.FieldHeight(); ++yc) {
-      const int cell = CellAt(xc, yc);
-      if (!graph.InPlay(cell) || graph.OpenCount(cell) > 1) continue;
-      for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) blocked[CellAt(xc + dx, yc + dy)] = true;
+bool InField(const PlayField& field, int xc, int yc) {
+  return xc >= 1 && xc <= field.FieldWidth() && yc >= 1 && yc <= field.FieldHeight();
+}
+
+// GetMarks through the four inline side queries: the test runs on every cell in phase 1, and
+// GetMarks is not inlined across files.
+int DrawnSides(const PlayField& field, int xc, int yc) {
+  return field.LeftMark(xc, yc) + field.RightMark(xc, yc) + field.UpMark(xc, yc) +
+         field.DownMark(xc, yc);
+}
+
+bool UntakenWithAtLeast(const PlayField& field, int xc, int yc, int drawn) {
+  return field.CellCode(xc, yc) == kEmpty && DrawnSides(field, xc, yc) >= drawn;
+}
+
+struct Candidate {
+  int xc;
+  int yc;
+  int k;
+};
+
+Candidate Draw(const PlayField& field, RandomSource& random) {
+  const int xc = random.NextBelow(field.FieldWidth()) + 1;
+  const int yc = random.NextBelow(field.FieldHeight()) + 1;
+  const int k = random.NextBelow(4);
+  return {xc, yc, k};
+}
+
+// Every cell judged once, and whether a column has any safe candidate at all.
+class SafeDirectionTable {
+ public:
+  explicit SafeDirectionTable(const PlayField& field) {
+    for (int xc = 1; xc <= field.FieldWidth(); ++xc) {
+      for (int yc = 1; yc <= field.FieldHeight(); ++yc) {
+        const unsigned directions = SafeDirections(field, xc, yc);
+        directions_[Index(xc, yc)] = static_cast<std::uint8_t>(directions);
+        if (directions != 0) columnHasSafe_[xc - 1] = true;
       }
     }
   }
-  return blocked;
-}
+  bool ColumnHasSafe(int xc) const { return columnHasSafe_[xc - 1]; }
+  unsigned Directions(int xc, int yc) const { return directions_[Index(xc, yc)]; }
+
+ private:
+  static int Index(int xc, int yc) { return (xc - 1) * kMaxFieldSize + (yc - 1); }
+  std::array<std::uint8_t, kMaxFieldSize * kMaxFieldSize> directions_{};
+  std::array<bool, kMaxFieldSize> columnHasSafe_{};
+};
 
 }  // namespace
 
-SafeSides::SafeSides(const CellGraph& graph)
-    : width_(graph.FieldWidth()), height_(graph.FieldHeight()) {
-  const auto blocked = BlockedCells(graph);
-  for (int xc = 1; xc <= width_; ++xc) {
-    for (int yc = 1; yc <= height_; ++yc) {
-      const int cell = CellAt(xc, yc);
-      if (!graph.InPlay(cell) || !HasRoom(graph, cell) || blocked[cell]) continue;
-      std::uint8_t sides = 0;
-      for (unsigned open = graph.OpenSides(cell); open != 0; open &= open - 1) {
-        const int k = std::countr_zero(open);
-        if (HasRoom(graph, Neighbour(cell, k))) sides |= 1u << k;
-      }
-      safe_[cell] = sides;
-      any_ = any_ || sides != 0;
+unsigned SafeDirections(const PlayField& field, int xc, int yc) {
+  if (DrawnSides(field, xc, yc) >= 2) return 0;  // else one more leaves the cell at two at most
+  unsigned directions = 0;
+  for (int k = 0; k < 4; ++k) {
+    if (field(SidePosition(xc, yc, k)) != kEmpty) continue;
+    const int acrossX = xc + SideOffset[k].di;
+    const int acrossY = yc + SideOffset[k].dj;
+    if (InField(field, acrossX, acrossY) && UntakenWithAtLeast(field, acrossX, acrossY, 2)) {
+      continue;
+    }
+    directions |= 1u << k;
+  }
+  if (directions == 0) return 0;
+  for (int nx = xc - 1; nx <= xc + 1; ++nx) {
+    for (int ny = yc - 1; ny <= yc + 1; ++ny) {
+      if (InField(field, nx, ny) && UntakenWithAtLeast(field, nx, ny, 3)) return 0;
     }
   }
+  return directions;
 }
 
-LatticePos SafeSides::Pick(RandomSource& random) const {
+bool AnySafeSide(const PlayField& field) {
+  for (int xc = 1; xc <= field.FieldWidth(); ++xc) {
+    for (int yc = 1; yc <= field.FieldHeight(); ++yc) {
+      if (SafeDirections(field, xc, yc) != 0) return true;
+    }
+  }
+  return false;
+}
+
+LatticePos RandomSafeSide(const PlayField& field, RandomSource& random) {
+  for (int attempt = 0; attempt < kDirectAttempts; ++attempt) {
+    const Candidate c = Draw(field, random);
+    if ((SafeDirections(field, c.xc, c.yc) >> c.k) & 1u) return SidePosition(c.xc, c.yc, c.k);
+  }
+  // The same attempts, each draw that can no longer matter stepped over rather than worked out.
+  const SafeDirectionTable table(field);
   for (;;) {
-    const int xc = random.NextBelow(width_) + 1;
-    const int yc = random.NextBelow(height_) + 1;
+    const int xc = random.NextBelow(field.FieldWidth()) + 1;
+    if (!table.ColumnHasSafe(xc)) {
+      random.Discard(2);
+      continue;
+    }
+    const int yc = random.NextBelow(field.FieldHeight()) + 1;
+    const unsigned directions = table.Directions(xc, yc);
+    if (directions == 0) {
+      random.Discard(1);
+      continue;
+    }
     const int k = random.NextBelow(4);
-    if ((safe_[CellAt(xc, yc)] >> k) & 1u) return SidePosition(xc, yc, k);
+    if ((directions >> k) & 1u) return SidePosition(xc, yc, k);
   }
 }
 

@@ -138,25 +138,12 @@ std::pair<int, int> RandomSize(std::mt19937_64& rng) {
   return {size(rng), size(rng)};
 }
 
-// Each inner side drawn with one probability for the whole field; closed cells taken by either
-// player or left untaken, so that untaken cells with three or four sides are common.
+// Each inner side drawn with one probability for the whole field, closed cells taken or not:
+// untaken cells with three or four sides are common.
 PlayField SidesAtRandom(std::mt19937_64& rng) {
   const auto [width, height] = RandomSize(rng);
-  PlayField field = FreshField(width, height);
-  std::bernoulli_distribution draw(std::uniform_real_distribution<double>(0.0, 1.0)(rng));
-  for (int i = 2; i < field.LatticeColumns(); ++i) {
-    for (int j = 2; j < field.LatticeRows(); ++j) {
-      if ((i + j) % 2 == 1 && draw(rng)) field(i, j) = kDrawn;
-    }
-  }
-  std::uniform_int_distribution<int> owner(0, 2);
-  constexpr Value kOwners[] = {kEmpty, kComputerCell, kHumanCell};
-  for (int xc = 1; xc <= field.FieldWidth(); ++xc) {
-    for (int yc = 1; yc <= field.FieldHeight(); ++yc) {
-      if (field.GetMarks(xc, yc) == 4) field.SetCellCode(xc, yc, kOwners[owner(rng)]);
-    }
-  }
-  return field;
+  return positions::RandomLattice(width, height,
+                                  std::uniform_real_distribution<double>(0.0, 1.0)(rng), rng);
 }
 
 // Random walks opening the sides they cross on an otherwise taken field: chains, loops, cells
@@ -221,6 +208,8 @@ TEST(HardPositions, FastChoiceMatchesTheRules) {
     ExpectSameChoice(positions::OneSafeSide(n), random);
     ExpectSameChoice(positions::MiddleGame(n, kBaseSeed), random);
   }
+  std::mt19937_64 rng(kBaseSeed);
+  ExpectSameChoice(positions::RandomLattice(30, 30, 0.65, rng), random);
 }
 
 // --- Hand-made cases -----------------------------------------------------------------------
@@ -261,6 +250,14 @@ PlayField SingleCellBesideChainsOfThree() {
                     {{1, 2}, {1, 3}, {2, 3}, {3, 3}, {3, 2}}});
 }
 
+// A ring of six and a ring of four that share (3, 2), which has four open sides: drawing a side
+// of either ring leaves that cell two sides, so each ring costs only its other cells.
+PlayField FigureEight() {
+  return OpenPaths(4, 3,
+                   {{{3, 2}, {2, 2}, {1, 2}, {1, 1}, {2, 1}, {3, 1}, {3, 2}},
+                    {{3, 2}, {4, 2}, {4, 3}, {3, 3}, {3, 2}}});
+}
+
 PlayField FullyTaken() {
   PlayField field = FreshField(3, 2);
   for (int xc = 1; xc <= 3; ++xc) {
@@ -285,6 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The loops cost their four cells and the whole chain, the ring all six of its cells
         // (the last one closed from both sides at once), the chain only its five.
         HandMade{"ChainBeatsLoopsAndRing", ChainLoopsAndRing(), LatticePos{5, 2}},
+        // The ring of four, reached later, costs three cells against the ring of six's five.
+        HandMade{"FourWayCellSurvivesEitherRing", FigureEight(), LatticePos{7, 4}},
         HandMade{"OneCellField", FreshField(1, 1), std::nullopt},
         HandMade{"EverySideDrawn", FullyTaken(), std::nullopt}),
     [](const ::testing::TestParamInfo<HandMade>& info) { return info.param.name; });

@@ -54,6 +54,23 @@ PlayField OpenPaths(int width, int height, const std::vector<CellPath>& paths) {
   return field;
 }
 
+PlayField RandomLattice(int width, int height, double drawn, std::mt19937_64& rng) {
+  const auto uniform = [&rng] { return static_cast<double>(rng() >> 11) * 0x1.0p-53; };
+  PlayField field = SizedField(width, height);
+  for (int i = 2; i < field.LatticeColumns(); ++i) {
+    for (int j = 2; j < field.LatticeRows(); ++j) {
+      if ((i + j) % 2 == 1 && uniform() < drawn) field(i, j) = kDrawn;
+    }
+  }
+  constexpr Value kOwners[] = {kEmpty, kComputerCell, kHumanCell};
+  for (int xc = 1; xc <= width; ++xc) {
+    for (int yc = 1; yc <= height; ++yc) {
+      if (field.GetMarks(xc, yc) == 4) field.SetCellCode(xc, yc, kOwners[rng() % 3]);
+    }
+  }
+  return field;
+}
+
 PlayField Serpentine(int n) {
   // Rows snake through columns 2 .. n; column 1 leads back up to the start.
   CellPath path;

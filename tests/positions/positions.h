@@ -1,6 +1,7 @@
 // Positions for the computer's search: made cell by cell, and the hard cases of the benchmark.
 #pragma once
 
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,11 @@ using CellPath = std::vector<std::pair<int, int>>;
 // the side between two cells that follow each other on a path is empty. A path that comes back
 // to its first cell closes a loop.
 PlayField OpenPaths(int width, int height, const std::vector<CellPath>& paths);
+
+// Each inner side drawn with probability `drawn`; closed cells left untaken or taken by either
+// player, a third of each. Reads only the engine's raw output, which the standard fixes, so the
+// position is the same with any library.
+PlayField RandomLattice(int width, int height, double drawn, std::mt19937_64& rng);
 
 // One closed chain through every cell (n even): every side gives the human the whole field.
 PlayField Serpentine(int n);
