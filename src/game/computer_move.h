@@ -12,7 +12,8 @@ namespace tarvell {
 // third side) when one exists, otherwise the side whose chain of captures gives the human the
 // fewest cells, the first reached in scan order on a tie. Nothing when every side is drawn. The
 // lattice is not changed. Makes the same choice, from the same random draws, as the rules' own
-// exhaustive search, in every position the game can reach, and in O(cells) time.
+// exhaustive search in every valid position (border drawn, sides 0 or 1, taken cells closed),
+// in time linear in the number of cells.
 std::optional<LatticePos> ChooseComputerSide(const PlayField& playField, RandomSource& random);
 
 }  // namespace tarvell
