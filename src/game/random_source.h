@@ -16,9 +16,14 @@ class RandomSource {
   // floor(r * n) for the next value r: uniform in 0 .. n - 1.
   int NextBelow(int n) { return static_cast<int>(NextUniform() * n); }
 
+  // Moves on as far as `count` draws would, without working out values nobody looks at.
+  void Discard(int count) { state_ += static_cast<std::uint64_t>(count) * kIncrement; }
+
  private:
+  static constexpr std::uint64_t kIncrement = 0x9E3779B97F4A7C15;
+
   std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15);
+    std::uint64_t z = (state_ += kIncrement);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
     return z ^ (z >> 31);

@@ -1,0 +1,15 @@
+// The computer's choice when no side is safe: the side that hands the human the fewest cells.
+#pragma once
+
+#include <optional>
+
+#include "cell_graph.h"
+
+namespace tarvell {
+
+// The empty side after which the human's chain of captures takes the fewest cells, the first
+// in the scan (columns left to right, cells top to bottom, right side before bottom side) on a
+// tie; nothing when no side is empty. `graph` is read fresh from `playField` and is used up.
+std::optional<LatticePos> LeastDamageSide(const PlayField& playField, CellGraph& graph);
+
+}  // namespace tarvell

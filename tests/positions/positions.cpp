@@ -1,0 +1,120 @@
+// Positions for the computer's search: made cell by cell, and the hard cases of the benchmark.
+#include "positions.h"
+
+
+namespace tarvell::positions {
+namespace {
+
+PlayField SizedField(int width, int height) {
+  PlayField field;
+  field.SetFieldSize(static_cast<std::int16_t>(width), static_cast<std::int16_t>(height));
+  field.ResetBlock();
+  return field;
+}
+
+// The side between two cells next to each other.
+LatticePos SideBetween(std::pair<int, int> a, std::pair<int, int> b) {
+  return {a.first + b.first, a.second + b.second};
+}
+
+// The cells of a column from one row to another, either way round.
+void AppendColumn(CellPath& path, int xc, int fromRow, int toRow) {
+  const int step = fromRow <= toRow ? 1 : -1;
+  for (int yc = fromRow; yc != toRow + step; yc += step) path.emplace_back(xc, yc);
+}
+
+void AppendRow(CellPath& path, int yc, int fromColumn, int toColumn) {
+  const int step = fromColumn <= toColumn ? 1 : -1;
+  for (int xc = fromColumn; xc != toColumn + step; xc += step) path.emplace_back(xc, yc);
+}
+
+// The loop round the 2 by 2 block whose top left cell is (xc, yc).
+CellPath Square(int xc, int yc) {
+  return {{xc, yc}, {xc + 1, yc}, {xc + 1, yc + 1}, {xc, yc + 1}, {xc, yc}};
+}
+
+}  // namespace
+
+PlayField FreshField(int width, int height) { return SizedField(width, height); }
+
+PlayField OpenPaths(int width, int height, const std::vector<CellPath>& paths) {
+  PlayField field = SizedField(width, height);
+  for (int xc = 1; xc <= width; ++xc) {
+    for (int yc = 1; yc <= height; ++yc) {
+      field.MarkAll(xc, yc);
+      field.SetCellCode(xc, yc, (xc + yc) % 2 == 0 ? kComputerCell : kHumanCell);
+    }
+  }
+  for (const CellPath& path : paths) {
+    for (std::size_t n = 0; n < path.size(); ++n) {
+      field.SetCellCode(path[n].first, path[n].second, kEmpty);
+      if (n > 0) field(SideBetween(path[n - 1], path[n])) = kEmpty;
+    }
+  }
+  return field;
+}
+
+PlayField RandomLattice(int width, int height, double drawn, std::mt19937_64& rng) {
+  const auto uniform = [&rng] { return static_cast<double>(rng() >> 11) * 0x1.0p-53; };
+  PlayField field = SizedField(width, height);
+  for (int i = 2; i < field.LatticeColumns(); ++i) {
+    for (int j = 2; j < field.LatticeRows(); ++j) {
+      if ((i + j) % 2 == 1 && uniform() < drawn) field(i, j) = kDrawn;
+    }
+  }
+  constexpr Value kOwners[] = {kEmpty, kComputerCell, kHumanCell};
+  for (int xc = 1; xc <= width; ++xc) {
+    for (int yc = 1; yc <= height; ++yc) {
+      if (field.GetMarks(xc, yc) == 4) field.SetCellCode(xc, yc, kOwners[rng() % 3]);
+    }
+  }
+  return field;
+}
+
+PlayField Serpentine(int n) {
+  // Rows snake through columns 2 .. n; column 1 leads back up to the start.
+  CellPath path;
+  for (int yc = 1; yc <= n; ++yc) {
+    if (yc % 2 == 1) {
+      AppendRow(path, yc, 2, n);
+    } else {
+      AppendRow(path, yc, n, 2);
+    }
+  }
+  AppendColumn(path, 1, n, 1);
+  path.emplace_back(2, 1);
+  return OpenPaths(n, n, {path});
+}
+
+PlayField UpwardChain(int n) {
+  // From the loop in the top left corner, down and up the columns 3 .. n - 2 in turn, to the loop
+  // in the top right corner; each loop meets the chain in a cell with three open sides.
+  CellPath chain{{2, 1}};
+  for (int xc = 3; xc <= n - 2; ++xc) {
+    if (xc % 2 == 1) {
+      AppendColumn(chain, xc, 1, n);
+    } else {
+      AppendColumn(chain, xc, n, 1);
+    }
+  }
+  chain.emplace_back(n - 1, 1);
+  return OpenPaths(n, n, {Square(1, 1), chain, Square(n - 1, 1)});
+}
+
+PlayField OneSafeSide(int n) {
+  PlayField field = Serpentine(n);
+  field(SideBetween({n / 2, 1}, {n / 2, 2})) = kEmpty;
+  return field;
+}
+
+std::string PositionText(const PlayField& field) {
+  std::string text = std::to_string(field.FieldWidth()) + " " +
+                     std::to_string(field.FieldHeight()) + "\n";
+  for (int j = 1; j <= field.LatticeRows(); ++j) {
+    for (int i = 1; i <= field.LatticeColumns(); ++i) text += static_cast<char>('0' + field(i, j));
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace tarvell::positions

@@ -1,0 +1,43 @@
+// Positions for the computer's search: made cell by cell, and the hard cases of the benchmark.
+#pragma once
+
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/play_field.h"
+
+namespace tarvell::positions {
+
+// A fresh field of that size: the border drawn, everything else empty.
+PlayField FreshField(int width, int height);
+
+// Cells (column, row) visited one after the other, each next to the one before.
+using CellPath = std::vector<std::pair<int, int>>;
+
+// Every side drawn and every cell taken, except the cells on the paths: these are untaken and
+// the side between two cells that follow each other on a path is empty. A path that comes back
+// to its first cell closes a loop.
+PlayField OpenPaths(int width, int height, const std::vector<CellPath>& paths);
+
+// Each inner side drawn with probability `drawn`; closed cells left untaken or taken by either
+// player, a third of each. Reads only the engine's raw output, which the standard fixes, so the
+// position is the same with any library.
+PlayField RandomLattice(int width, int height, double drawn, std::mt19937_64& rng);
+
+// One closed chain through every cell (n even): every side gives the human the whole field.
+PlayField Serpentine(int n);
+
+// A long chain snaking through the columns, half of it upward against the scan order, between
+// two loops of four cells: the search by the rules advances its captures about one cell a pass.
+PlayField UpwardChain(int n);
+
+// The closed serpentine with one more side open between two of its cells, which then have a
+// single drawn side each: that side is the only safe one.
+PlayField OneSafeSide(int n);
+
+// The position as the probe reads it: "W H", then the lattice rows, top row first.
+std::string PositionText(const PlayField& field);
+
+}  // namespace tarvell::positions

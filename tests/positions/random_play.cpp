@@ -1,0 +1,60 @@
+// Play with a random human, for the differential test and the benchmark's middle game.
+#include "random_play.h"
+
+#include <vector>
+
+#include "game/captures.h"
+#include "game/computer_move.h"
+#include "game/random_source.h"
+#include "positions.h"
+
+namespace tarvell::positions {
+namespace {
+
+std::vector<LatticePos> EmptySides(const PlayField& field) {
+  std::vector<LatticePos> sides;
+  for (int i = 1; i <= field.LatticeColumns(); ++i) {
+    for (int j = 1; j <= field.LatticeRows(); ++j) {
+      if ((i + j) % 2 == 1 && field(i, j) == kEmpty) sides.push_back({i, j});
+    }
+  }
+  return sides;
+}
+
+}  // namespace
+
+std::optional<LatticePos> RandomEmptySide(const PlayField& field, std::mt19937_64& random) {
+  const auto sides = EmptySides(field);
+  if (sides.empty()) return std::nullopt;
+  return sides[std::uniform_int_distribution<std::size_t>(0, sides.size() - 1)(random)];
+}
+
+int DrawHumanSide(PlayField& field, LatticePos side) {
+  field(side) = kDrawn;
+  int taken = 0;
+  for (int xc = 1; xc <= field.FieldWidth(); ++xc) {
+    for (int yc = 1; yc <= field.FieldHeight(); ++yc) {
+      if (field.CellCode(xc, yc) != kEmpty || field.GetMarks(xc, yc) != 4) continue;
+      field.SetCellCode(xc, yc, kHumanCell);
+      ++taken;
+    }
+  }
+  return taken;
+}
+
+PlayField MiddleGame(int n, std::uint64_t seed) {
+  std::mt19937_64 human(seed);
+  RandomSource computer;
+  PlayField field = FreshField(n, n);
+  const std::size_t innerSides = EmptySides(field).size();
+  for (;;) {
+    const auto side = RandomEmptySide(field, human);
+    if (!side) return field;
+    if (DrawHumanSide(field, *side) > 0) continue;
+    MarkCompCells(field);
+    if (2 * EmptySides(field).size() <= innerSides) return field;
+    if (const auto reply = ChooseComputerSide(field, computer)) field(*reply) = kDrawn;
+  }
+}
+
+}  // namespace tarvell::positions
