@@ -7,6 +7,9 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  librsvg2-bin
+  desktop-file-utils appstream dpkg-dev
+  clang-tidy
 )
 
 missing=()
