@@ -242,8 +242,8 @@ void WatchedToolkit::ClearSurface() {
 
 void WatchedToolkit::SetUserCoordinates(float left, float top, float width, float height) {
   Note(LastCall::Other);
-  const float wantWidth = static_cast<float>(kCellUnits * playField_->FieldWidth() + kViewExtraUnits);
-  const float wantHeight =
+  const auto wantWidth = static_cast<float>(kCellUnits * playField_->FieldWidth() + kViewExtraUnits);
+  const auto wantHeight =
       static_cast<float>(kCellUnits * playField_->FieldHeight() + kViewExtraUnits);
   if (left != kViewOrigin || top != kViewOrigin || width != wantWidth || height != wantHeight) {
     Fail("new game", "board units do not fit the field");
