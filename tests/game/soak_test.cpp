@@ -266,8 +266,8 @@ class SoakDriver {
 
   // Anywhere on the view and around it, grid lines and dots, and values no pointer gives.
   Position RandomPosition() {
-    const float right = static_cast<float>(10 * Field().FieldWidth() + 13);
-    const float bottom = static_cast<float>(10 * Field().FieldHeight() + 13);
+    const auto right = static_cast<float>(10 * Field().FieldWidth() + 13);
+    const auto bottom = static_cast<float>(10 * Field().FieldHeight() + 13);
     switch (Below(10)) {
       case 0:
         return {static_cast<float>(10 * Below(Field().FieldWidth() + 2)), Uniform(8, bottom)};
@@ -333,13 +333,19 @@ class SoakDriver {
   std::int64_t events_ = 0;
 };
 
+// Instrumented code runs several times slower: the sanitizer build plays fewer games.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kGamesPerShard = 120;
+#else
+constexpr int kGamesPerShard = 250;
+#endif
+
 struct Shard {
   std::uint64_t seed;
-  int games;
 };
 
 void PrintTo(const Shard& shard, std::ostream* out) {
-  *out << shard.games << " games from seed " << std::showbase << std::hex << shard.seed;
+  *out << "seed " << std::showbase << std::hex << shard.seed;
 }
 
 class SoakTest : public ::testing::TestWithParam<Shard> {};
@@ -361,7 +367,7 @@ TEST_P(SoakTest, RandomGamesKeepTheLatticeSound) {
   SoakDriver driver(seed, folder);
   std::mt19937_64 sessions(seed ^ 0x5e55105);
   int session = 0;
-  while (driver.ResultsShown() < GetParam().games && !driver.Failed()) {
+  while (driver.ResultsShown() < kGamesPerShard && !driver.Failed()) {
     driver.RunSession(1 + static_cast<int>(sessions() % 40));
     ++session;
   }
@@ -380,12 +386,11 @@ TEST_P(SoakTest, RandomGamesKeepTheLatticeSound) {
                                 << driver.Report();
 }
 
-// Eight shards of 250 finished games each, so that ctest can spread them over the cores.
+// Eight shards, so that ctest can spread them over the cores.
 INSTANTIATE_TEST_SUITE_P(Shards, SoakTest,
-                         ::testing::Values(Shard{0x7a11, 250}, Shard{0x7a12, 250},
-                                           Shard{0x7a13, 250}, Shard{0x7a14, 250},
-                                           Shard{0x7a15, 250}, Shard{0x7a16, 250},
-                                           Shard{0x7a17, 250}, Shard{0x7a18, 250}));
+                         ::testing::Values(Shard{0x7a11}, Shard{0x7a12}, Shard{0x7a13},
+                                           Shard{0x7a14}, Shard{0x7a15}, Shard{0x7a16},
+                                           Shard{0x7a17}, Shard{0x7a18}));
 
 }  // namespace
 }  // namespace tarvell::testing
