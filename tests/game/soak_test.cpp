@@ -23,9 +23,9 @@
 namespace tarvell::testing {
 namespace {
 
-// The events of one step, as the window would deliver them, and from inside the computer's pause
-// or the result box. The lattice is checked by the toolkit at every point the game hands it
-// control, and between any two events.
+// Drives games the way the window does: pointer presses and moves, paints, new games and sizes,
+// some of them arriving inside the computer's pause or the result box. The toolkit checks the
+// lattice at every point where the game hands it control, and between any two events.
 class SoakDriver {
   struct Position {
     float x;
@@ -131,8 +131,7 @@ class SoakDriver {
     restarts_ = Below(4) == 0;
     Deliver(NewSizeEvent());
     const int resultsBefore = toolkit_->ResultsShown();
-    // A 1 by 1 field, or a small one that the computer opened by closing its only cells, never
-    // ends: every game gets a bounded number of events.
+    // A game on a 1 by 1 field never ends: every game gets a bounded number of events.
     const int limit = 4 * Field().LatticeColumns() * Field().LatticeRows() + 50;
     for (int n = 0; n < limit && toolkit_->ResultsShown() == resultsBefore; ++n) {
       RandomStep();
@@ -162,7 +161,14 @@ class SoakDriver {
     return {"move " + Where(p), [=, this] { game_->PointerMove(p.x, p.y); }};
   }
   Event PressEvent(Position p) {
-    return {"press " + Where(p), [=, this] { game_->PointerDown(p.x, p.y); }};
+    return {"press " + Where(p), [=, this] {
+              const PlayField& field = Field();
+              const auto hit = SideAt(field.FieldWidth(), field.FieldHeight(), p.x, p.y);
+              toolkit_->HumanPresses(hit && !field.IsDrawn(*hit) ? std::optional(SidePosition(*hit))
+                                                                 : std::nullopt);
+              game_->PointerDown(p.x, p.y);
+              toolkit_->HumanPressDone();
+            }};
   }
 
   void RandomStep() {
@@ -262,7 +268,6 @@ class SoakDriver {
     recent_.push_back(std::move(event));
     if (recent_.size() > 40) recent_.pop_front();
   }
-
 
   // Anywhere on the view and around it, grid lines and dots, and values no pointer gives.
   Position RandomPosition() {

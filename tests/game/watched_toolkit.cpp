@@ -1,6 +1,7 @@
 // A recording toolkit that checks the game's lattice every time the game hands it control.
 #include "watched_toolkit.h"
 
+#include <algorithm>
 #include <regex>
 
 #include "game/board_geometry.h"
@@ -49,11 +50,12 @@ struct Counts {
   int untaken = 0;
 };
 
-Counts CountCells(const PlayField& field) {
+// The cells of a field of width by height cells in the lattice values.
+Counts CountCells(const LatticeArray& values, int width, int height) {
   Counts counts;
-  for (int xc = 1; xc <= field.FieldWidth(); ++xc) {
-    for (int yc = 1; yc <= field.FieldHeight(); ++yc) {
-      const Value code = field.CellCode(xc, yc);
+  for (int xc = 1; xc <= width; ++xc) {
+    for (int yc = 1; yc <= height; ++yc) {
+      const Value code = values(CellCentre(xc, yc));
       if (code == kHumanCell) ++counts.human;
       if (code == kComputerCell) ++counts.computer;
       if (code == kEmpty) ++counts.untaken;
@@ -84,6 +86,39 @@ void WatchedToolkit::TakeSnapshot() {
   snapshotHeight_ = playField_->FieldHeight();
 }
 
+void WatchedToolkit::HumanPresses(std::optional<LatticePos> undrawnSide) {
+  presses_.emplace_back();
+  if (silent_) return;  // a stopped game draws nothing
+  if (humanSide_) Fail("press", "the human's previous side was never drawn");
+  humanSide_ = undrawnSide;
+}
+
+void WatchedToolkit::HumanPressDone() {
+  const Press press = presses_.back();
+  presses_.pop_back();
+  if (silent_) return;
+  // The human moves again after taking a cell; otherwise the computer replies once.
+  const int expected = press.drewSide && !press.humanTookACell ? 1 : 0;
+  if (press.computerMoves != expected) {
+    Fail("press", std::string(press.drewSide ? "a side" : "no side") +
+                      (press.humanTookACell ? " that took a cell" : "") + " drawn, then " +
+                      std::to_string(press.computerMoves) + " computer's moves");
+  }
+}
+
+bool WatchedToolkit::ComputerJustTookACellBeside(int i, int j) const {
+  const PlayField& field = *playField_;
+  // A side at (i, j) lies between the cells whose centres are one step away across it.
+  const bool horizontal = i % 2 == 0;
+  const LatticePos centres[] = {{horizontal ? i : i - 1, horizontal ? j - 1 : j},
+                                {horizontal ? i : i + 1, horizontal ? j + 1 : j}};
+  return std::ranges::any_of(centres, [&](LatticePos c) {
+    const bool inField =
+        c.i >= 2 && c.j >= 2 && c.i <= 2 * field.FieldWidth() && c.j <= 2 * field.FieldHeight();
+    return inField && snapshot_(c) == kEmpty && field(c) == kComputerCell;
+  });
+}
+
 void WatchedToolkit::CheckWithinGame(const std::string& where) {
   const PlayField& field = *playField_;
   const Block block = BlockOf(snapshotWidth_, snapshotHeight_);
@@ -101,6 +136,14 @@ void WatchedToolkit::CheckWithinGame(const std::string& where) {
         if (border && now != kDrawn) Fail(where, "a border side " + At(i, j, before, now));
         if (now != kEmpty && now != kDrawn) Fail(where, "a side " + At(i, j, before, now));
         if (now < before) Fail(where, "a drawn side was taken back, " + At(i, j, before, now));
+        if (before == kEmpty && now == kDrawn) {
+          if (humanSide_ == LatticePos{i, j}) {
+            humanSide_.reset();
+            presses_.back().drewSide = true;
+          } else if (!ComputerJustTookACellBeside(i, j)) {
+            Fail(where, "a side appeared that no move drew, " + At(i, j, before, now));
+          }
+        }
         break;
       case Kind::Centre:
         if (now != kEmpty && now != kComputerCell && now != kHumanCell) {
@@ -109,12 +152,19 @@ void WatchedToolkit::CheckWithinGame(const std::string& where) {
         if (before != kEmpty && now != before) {
           Fail(where, "a taken cell changed hands, " + At(i, j, before, now));
         }
+        if (before == kEmpty && now != kEmpty && presses_.empty()) {
+          Fail(where, "a cell was taken outside a move, " + At(i, j, before, now));
+        }
+        if (before == kEmpty && now == kHumanCell && !presses_.empty()) {
+          presses_.back().humanTookACell = true;
+        }
         if (now != kEmpty && field.GetMarks(i / 2, j / 2) != 4) {
           Fail(where, "a taken cell has an undrawn side, " + At(i, j, before, now));
         }
         break;
     }
   });
+  if (humanSide_) Fail(where, "the human pressed on an undrawn side, but it was not drawn");
 }
 
 void WatchedToolkit::CheckFreshGame(const std::string& where) {
@@ -141,6 +191,12 @@ void WatchedToolkit::CheckComputerMove() {
     Fail("computer's move", "the field size changed");
     return;
   }
+  if (humanSide_) Fail("computer's move", "came before the human's side was drawn");
+  if (presses_.empty()) {
+    Fail("computer's move", "without a press");
+  } else {
+    ++presses_.back().computerMoves;
+  }
   const Block block = BlockOf(snapshotWidth_, snapshotHeight_);
   int changed = 0;
   ForEachPosition(snapshot_, field, [&](int i, int j, Value before, Value now) {
@@ -159,8 +215,8 @@ void WatchedToolkit::CheckComputerMove() {
 
 void WatchedToolkit::CheckResult(const std::string& text) {
   const PlayField& field = *playField_;
-  const Counts counts = CountCells(field);
   const int cells = field.FieldWidth() * field.FieldHeight();
+  const Counts counts = CountCells(field.Values(), field.FieldWidth(), field.FieldHeight());
   ++resultsBySize_[cells <= 25 ? 0 : cells <= 100 ? 1 : cells <= 400 ? 2 : 3];
   if (cells == kMaxFieldSize * kMaxFieldSize) ++resultsOnLargestField_;
   if (counts.untaken != 0) {
@@ -220,7 +276,8 @@ void WatchedToolkit::CheckBetweenEvents() {
   }
   CheckPoint("between events");
   const int cells = playField_->FieldWidth() * playField_->FieldHeight();
-  if (cells > 0 && CountCells(*playField_).untaken == 0) {
+  if (cells > 0 && CountCells(playField_->Values(), playField_->FieldWidth(),
+                              playField_->FieldHeight()).untaken == 0) {
     Fail("between events", "every cell is taken, but no new game began");
   }
 }
@@ -235,6 +292,11 @@ void WatchedToolkit::ClearSurface() {
   Note(LastCall::Other);
   // A new size may already be stored, but the lattice is still the old game's.
   CheckWithinGame("new game");
+  const bool oldGameOver =
+      snapshotWidth_ > 0 && snapshotHeight_ > 0 &&
+      CountCells(playField_->Values(), snapshotWidth_, snapshotHeight_).untaken == 0;
+  if (oldGameOver && !resultShown_) Fail("new game", "the game before ended without a result");
+  resultShown_ = false;
   TakeSnapshot();
   newGameStarted_ = true;
   RecordingToolkit::ClearSurface();
@@ -279,6 +341,7 @@ void WatchedToolkit::ShowInformation(const std::string& text) {
   Note(LastCall::Other);
   CheckPoint("result");
   CheckResult(text);
+  resultShown_ = true;
   ++resultsShown_;
   lastCall_.push_back(LastCall::Other);
   RecordingToolkit::ShowInformation(text);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,16 +18,25 @@ namespace tarvell::testing {
 // At each of these points the lattice is compared with the one seen at the point before:
 //   - within a game, sides only go from 0 to 1 and cell codes only from 0 to 2 or 3; a taken cell
 //     has all four sides drawn; dots inside the field stay 0 and the border stays 1;
+//   - a side appears only as the human's side of a press, as a side of a cell the computer has
+//     just taken, or as the computer's move; cells change hands only while a press is handled;
+//   - a press that draws no side changes nothing; one whose side takes a cell for the human gets
+//     no computer's move, and one whose side takes nothing gets exactly one;
 //   - a new game leaves a block of 1 to 30 by 1 to 30 cells with its border drawn and all else
 //     empty, and nothing outside the block is ever touched;
 //   - the computer's move draws exactly one side and changes no cell code;
-//   - a result is shown only when every cell is taken, and its score adds up to the field's cells;
+//   - a game that ends, and only such a game, shows its result, whose score adds up to its cells;
 //   - once the game is stopped, it calls the toolkit no more.
 // The first fault found is kept, with where it was found; later ones are not looked for.
 class WatchedToolkit : public RecordingToolkit {
  public:
   // Starts watching a lattice that the game has not touched yet.
   void Watch(const PlayField& playField);
+
+  // The human presses on the board, on an undrawn side or not; the press is handled until
+  // HumanPressDone. A press may be handled inside another one.
+  void HumanPresses(std::optional<LatticePos> undrawnSide);
+  void HumanPressDone();
 
   // The game was just stopped: from now on any call to the toolkit, and any change of the
   // lattice, is a fault.
@@ -71,6 +81,7 @@ class WatchedToolkit : public RecordingToolkit {
   void CheckResult(const std::string& text);
   void CheckPoint(const std::string& where);
   void TakeSnapshot();
+  bool ComputerJustTookACellBeside(int i, int j) const;
   bool InsideBoard(double x, double y) const;
 
   const PlayField* playField_ = nullptr;
@@ -78,6 +89,16 @@ class WatchedToolkit : public RecordingToolkit {
   int snapshotWidth_ = 0;
   int snapshotHeight_ = 0;
   bool newGameStarted_ = false;
+  // The presses being handled, the innermost last; the human's side of the innermost one while
+  // it is not yet seen drawn.
+  struct Press {
+    bool drewSide = false;
+    bool humanTookACell = false;
+    int computerMoves = 0;
+  };
+  std::vector<Press> presses_;
+  std::optional<LatticePos> humanSide_;
+  bool resultShown_ = false;
   bool silent_ = false;
   std::vector<LastCall> lastCall_{LastCall::Other};
   std::string fault_;
