@@ -8,6 +8,9 @@ packages=(
   libqt6svg6 qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  librsvg2-bin
+  desktop-file-utils appstream dpkg-dev
+  clang-tidy
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (the windows headless).
+# Installs what is missing, builds, runs every test (the windows headless), runs clang-tidy, then
+# builds again with the sanitizers and runs every test once more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,3 +8,5 @@ scripts/install-deps.sh
 scripts/build.sh
 echo "== running the tests"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+scripts/static-analysis.sh
+scripts/sanitize.sh

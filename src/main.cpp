@@ -4,7 +4,7 @@
 #include "ui/main_window.h"
 #include "ui/qt_translations.h"
 
-int main(int, char* argv[]) {
+int main(int /*argc*/, char* argv[]) {
   // The game takes no command line: Qt sees the program's name and nothing else.
   int qtArgc = 1;
   QApplication app(qtArgc, argv);

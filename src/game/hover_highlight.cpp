@@ -5,21 +5,24 @@
 #include "hit_test.h"
 
 namespace tarvell {
+namespace {
+
+void DrawUndrawnSideAt(const PlayField& playField, Surface& surface, float x, float y,
+                       Colour colour) {
+  const auto hit = SideAt(playField.FieldWidth(), playField.FieldHeight(), x, y);
+  if (!hit || playField.IsDrawn(*hit)) return;
+  const Line line = SideLine(*hit);
+  surface.DrawLine(static_cast<float>(line.x1), static_cast<float>(line.y1),
+                   static_cast<float>(line.x2), static_cast<float>(line.y2), colour);
+}
+
+}  // namespace
 
 void HoverHighlight::PointerMove(const PlayField& playField, Surface& surface, float x, float y) {
   DrawUndrawnSideAt(playField, surface, prevMouseX_, prevMouseY_, kUndrawnSideGrey);
   DrawUndrawnSideAt(playField, surface, x, y, kBlack);
   prevMouseX_ = x;
   prevMouseY_ = y;
-}
-
-void HoverHighlight::DrawUndrawnSideAt(const PlayField& playField, Surface& surface, float x,
-                                       float y, Colour colour) const {
-  const auto hit = SideAt(playField.FieldWidth(), playField.FieldHeight(), x, y);
-  if (!hit || playField.IsDrawn(*hit)) return;
-  const Line line = SideLine(*hit);
-  surface.DrawLine(static_cast<float>(line.x1), static_cast<float>(line.y1),
-                   static_cast<float>(line.x2), static_cast<float>(line.y2), colour);
 }
 
 }  // namespace tarvell

@@ -14,9 +14,6 @@ class HoverHighlight {
   void PointerMove(const PlayField& playField, Surface& surface, float x, float y);
 
  private:
-  void DrawUndrawnSideAt(const PlayField& playField, Surface& surface, float x, float y,
-                         Colour colour) const;
-
   // Kept across games and field sizes: a stale position simply hits nothing.
   float prevMouseX_ = 0;
   float prevMouseY_ = 0;

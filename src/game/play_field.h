@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "cell_geometry.h"
@@ -28,7 +29,7 @@ class LatticeArray {
 
  private:
   static constexpr int Index(int i, int j) { return (i - 1) + kLatticeSize * (j - 1); }
-  std::array<Value, kLatticeSize * kLatticeSize> values_{};
+  std::array<Value, std::size_t{kLatticeSize} * kLatticeSize> values_{};
 };
 
 // The lattice with the size of the field in use. The operations trust their callers to keep

@@ -10,7 +10,8 @@ namespace tarvell::ui {
 namespace {
 
 QColor ToQColor(Colour colour) {
-  return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  return {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+          static_cast<int>((colour >> 16) & 0xFF)};
 }
 
 }  // namespace
@@ -68,7 +69,7 @@ QPointF BoardView::ToBoardUnits(QPointF widgetPosition) const {
 QTransform BoardView::UnitsToPixels() const {
   const double sx = width() / units_.width();
   const double sy = height() / units_.height();
-  return QTransform(sx, 0, 0, sy, -units_.left() * sx, -units_.top() * sy);
+  return {sx, 0, 0, sy, -units_.left() * sx, -units_.top() * sy};
 }
 
 void BoardView::Drew(QRectF pixelArea) {

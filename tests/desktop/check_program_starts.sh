@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Starts the real program headless and checks it is still running, not crashed, after a while.
+# Usage: check_program_starts.sh PROGRAM
+set -uo pipefail
+QT_QPA_PLATFORM=offscreen timeout 3 "$1"
+status=$?
+# The game never ends by itself, so the timeout ending it (124) is the good outcome.
+if [ "$status" -ne 124 ]; then
+  echo "the program ended by itself with status $status"
+  exit 1
+fi
+echo "the program was still running after 3 seconds"

@@ -1,0 +1,370 @@
+// A recording toolkit that checks the game's lattice every time the game hands it control.
+#include "watched_toolkit.h"
+
+#include <algorithm>
+#include <regex>
+
+#include "game/board_geometry.h"
+
+namespace tarvell::testing {
+namespace {
+
+enum class Kind { Dot, Side, Centre };
+
+Kind KindAt(int i, int j) {
+  if (i % 2 == 1 && j % 2 == 1) return Kind::Dot;
+  if (i % 2 == 0 && j % 2 == 0) return Kind::Centre;
+  return Kind::Side;
+}
+
+// The block of a field of width by height cells, and its border.
+struct Block {
+  int columns;
+  int rows;
+  bool Holds(int i, int j) const { return i <= columns && j <= rows; }
+  bool OnBorder(int i, int j) const { return i == 1 || i == columns || j == 1 || j == rows; }
+};
+
+// Before the first game the size is 0 by 0 and the block holds nothing.
+Block BlockOf(int width, int height) {
+  if (width < 1 || height < 1) return {0, 0};
+  return {2 * width + 1, 2 * height + 1};
+}
+
+std::string At(int i, int j, Value before, Value now) {
+  return "(" + std::to_string(i) + ", " + std::to_string(j) + ") went from " +
+         std::to_string(before) + " to " + std::to_string(now);
+}
+
+// Visits every position of the whole lattice, in and outside the block, with its old and new value.
+template <typename Visit>
+void ForEachPosition(const LatticeArray& before, const PlayField& now, Visit visit) {
+  for (int j = 1; j <= kLatticeSize; ++j) {
+    for (int i = 1; i <= kLatticeSize; ++i) visit(i, j, before(i, j), now(i, j));
+  }
+}
+
+struct Counts {
+  int human = 0;
+  int computer = 0;
+  int untaken = 0;
+};
+
+// The cells of a field of width by height cells in the lattice values.
+Counts CountCells(const LatticeArray& values, int width, int height) {
+  Counts counts;
+  for (int xc = 1; xc <= width; ++xc) {
+    for (int yc = 1; yc <= height; ++yc) {
+      const Value code = values(CellCentre(xc, yc));
+      if (code == kHumanCell) ++counts.human;
+      if (code == kComputerCell) ++counts.computer;
+      if (code == kEmpty) ++counts.untaken;
+    }
+  }
+  return counts;
+}
+
+}  // namespace
+
+void WatchedToolkit::Watch(const PlayField& playField) {
+  playField_ = &playField;
+  TakeSnapshot();
+}
+
+void WatchedToolkit::Note(LastCall call) {
+  if (silent_) Fail("after the stop", "the game called its toolkit");
+  lastCall_.back() = call;
+}
+
+void WatchedToolkit::Fail(const std::string& where, const std::string& what) {
+  if (fault_.empty()) fault_ = where + ": " + what;
+}
+
+void WatchedToolkit::TakeSnapshot() {
+  snapshot_ = playField_->Values();
+  snapshotWidth_ = playField_->FieldWidth();
+  snapshotHeight_ = playField_->FieldHeight();
+}
+
+void WatchedToolkit::HumanPresses(std::optional<LatticePos> undrawnSide) {
+  presses_.emplace_back();
+  if (silent_) return;  // a stopped game draws nothing
+  if (humanSide_) Fail("press", "the human's previous side was never drawn");
+  humanSide_ = undrawnSide;
+}
+
+void WatchedToolkit::HumanPressDone() {
+  const Press press = presses_.back();
+  presses_.pop_back();
+  if (silent_) return;
+  // The human moves again after taking a cell; otherwise the computer replies once.
+  const int expected = press.drewSide && !press.humanTookACell ? 1 : 0;
+  if (press.computerMoves != expected) {
+    Fail("press", std::string(press.drewSide ? "a side" : "no side") +
+                      (press.humanTookACell ? " that took a cell" : "") + " drawn, then " +
+                      std::to_string(press.computerMoves) + " computer's moves");
+  }
+}
+
+bool WatchedToolkit::ComputerJustTookACellBeside(int i, int j) const {
+  const PlayField& field = *playField_;
+  // A side at (i, j) lies between the cells whose centres are one step away across it.
+  const bool horizontal = i % 2 == 0;
+  const LatticePos centres[] = {{horizontal ? i : i - 1, horizontal ? j - 1 : j},
+                                {horizontal ? i : i + 1, horizontal ? j + 1 : j}};
+  return std::ranges::any_of(centres, [&](LatticePos c) {
+    const bool inField =
+        c.i >= 2 && c.j >= 2 && c.i <= 2 * field.FieldWidth() && c.j <= 2 * field.FieldHeight();
+    return inField && snapshot_(c) == kEmpty && field(c) == kComputerCell;
+  });
+}
+
+void WatchedToolkit::CheckWithinGame(const std::string& where) {
+  const PlayField& field = *playField_;
+  const Block block = BlockOf(snapshotWidth_, snapshotHeight_);
+  ForEachPosition(snapshot_, field, [&](int i, int j, Value before, Value now) {
+    if (!block.Holds(i, j)) {
+      if (now != before) Fail(where, "outside the block, " + At(i, j, before, now));
+      return;
+    }
+    const bool border = block.OnBorder(i, j);
+    switch (KindAt(i, j)) {
+      case Kind::Dot:
+        if (now != (border ? kDrawn : kEmpty)) Fail(where, "a dot " + At(i, j, before, now));
+        break;
+      case Kind::Side:
+        if (border && now != kDrawn) Fail(where, "a border side " + At(i, j, before, now));
+        if (now != kEmpty && now != kDrawn) Fail(where, "a side " + At(i, j, before, now));
+        if (now < before) Fail(where, "a drawn side was taken back, " + At(i, j, before, now));
+        if (before == kEmpty && now == kDrawn) {
+          if (humanSide_ == LatticePos{i, j}) {
+            humanSide_.reset();
+            presses_.back().drewSide = true;
+          } else if (!ComputerJustTookACellBeside(i, j)) {
+            Fail(where, "a side appeared that no move drew, " + At(i, j, before, now));
+          }
+        }
+        break;
+      case Kind::Centre:
+        if (now != kEmpty && now != kComputerCell && now != kHumanCell) {
+          Fail(where, "a cell code " + At(i, j, before, now));
+        }
+        if (before != kEmpty && now != before) {
+          Fail(where, "a taken cell changed hands, " + At(i, j, before, now));
+        }
+        if (before == kEmpty && now != kEmpty && presses_.empty()) {
+          Fail(where, "a cell was taken outside a move, " + At(i, j, before, now));
+        }
+        if (before == kEmpty && now == kHumanCell && !presses_.empty()) {
+          presses_.back().humanTookACell = true;
+        }
+        if (now != kEmpty && field.GetMarks(i / 2, j / 2) != 4) {
+          Fail(where, "a taken cell has an undrawn side, " + At(i, j, before, now));
+        }
+        break;
+    }
+  });
+  if (humanSide_) Fail(where, "the human pressed on an undrawn side, but it was not drawn");
+}
+
+void WatchedToolkit::CheckFreshGame(const std::string& where) {
+  const PlayField& field = *playField_;
+  const int width = field.FieldWidth();
+  const int height = field.FieldHeight();
+  if (width < 1 || width > kMaxFieldSize || height < 1 || height > kMaxFieldSize) {
+    Fail(where, "a new game of " + std::to_string(width) + " by " + std::to_string(height));
+    return;
+  }
+  const Block block = BlockOf(width, height);
+  ForEachPosition(snapshot_, field, [&](int i, int j, Value before, Value now) {
+    if (!block.Holds(i, j)) {
+      if (now != before) Fail(where, "outside its block, a new game set " + At(i, j, before, now));
+    } else if (now != (block.OnBorder(i, j) ? kDrawn : kEmpty)) {
+      Fail(where, "a new game left " + At(i, j, before, now));
+    }
+  });
+}
+
+void WatchedToolkit::CheckComputerMove() {
+  const PlayField& field = *playField_;
+  if (field.FieldWidth() != snapshotWidth_ || field.FieldHeight() != snapshotHeight_) {
+    Fail("computer's move", "the field size changed");
+    return;
+  }
+  if (humanSide_) Fail("computer's move", "came before the human's side was drawn");
+  if (presses_.empty()) {
+    Fail("computer's move", "without a press");
+  } else {
+    ++presses_.back().computerMoves;
+  }
+  const Block block = BlockOf(snapshotWidth_, snapshotHeight_);
+  int changed = 0;
+  ForEachPosition(snapshot_, field, [&](int i, int j, Value before, Value now) {
+    if (now == before) return;
+    ++changed;
+    const bool innerSide = block.Holds(i, j) && !block.OnBorder(i, j) && KindAt(i, j) == Kind::Side;
+    if (!innerSide || before != kEmpty || now != kDrawn) {
+      Fail("computer's move", "not an inner side drawn: " + At(i, j, before, now));
+    }
+  });
+  if (changed != 1) {
+    Fail("computer's move", std::to_string(changed) + " lattice positions changed, not 1");
+  }
+  TakeSnapshot();
+}
+
+void WatchedToolkit::CheckResult(const std::string& text) {
+  const PlayField& field = *playField_;
+  const int cells = field.FieldWidth() * field.FieldHeight();
+  const Counts counts = CountCells(field.Values(), field.FieldWidth(), field.FieldHeight());
+  ++resultsBySize_[cells <= 25 ? 0 : cells <= 100 ? 1 : cells <= 400 ? 2 : 3];
+  if (cells == kMaxFieldSize * kMaxFieldSize) ++resultsOnLargestField_;
+  if (counts.untaken != 0) {
+    Fail("result", std::to_string(counts.untaken) + " cells still untaken: \"" + text + "\"");
+    return;
+  }
+  if (text == "Ничья!") {
+    if (counts.human != counts.computer) Fail("result", "a draw at " + std::to_string(counts.human) +
+                                                            ":" + std::to_string(counts.computer));
+    return;
+  }
+  static const std::regex kScore(
+      "(Вы выиграли!|Я выиграл!)\nСчет ([0-9]+):([0-9]+) (в вашу пользу\\.|в мою пользу!)");
+  std::smatch match;
+  if (!std::regex_match(text, match, kScore)) {
+    Fail("result", "unreadable message \"" + text + "\"");
+    return;
+  }
+  const int human = std::stoi(match[2]);
+  const int computer = std::stoi(match[3]);
+  const bool humanWon = match[1] == "Вы выиграли!";
+  if (human + computer != cells) {
+    Fail("result", "\"" + text + "\" does not add up to " + std::to_string(cells) + " cells");
+  }
+  if (human != counts.human || computer != counts.computer) {
+    Fail("result", "\"" + text + "\" but the lattice holds " + std::to_string(counts.human) +
+                       ":" + std::to_string(counts.computer));
+  }
+  if (humanWon != (human > computer) || humanWon != (match[4] == "в вашу пользу.") ||
+      human == computer) {
+    Fail("result", "\"" + text + "\" names the wrong winner");
+  }
+}
+
+void WatchedToolkit::CheckPoint(const std::string& where) {
+  if (newGameStarted_) {
+    CheckFreshGame(where);
+    newGameStarted_ = false;
+  } else if (playField_->FieldWidth() != snapshotWidth_ ||
+             playField_->FieldHeight() != snapshotHeight_) {
+    Fail(where, "the field size changed without a new game");
+  } else {
+    CheckWithinGame(where);
+  }
+  TakeSnapshot();
+}
+
+void WatchedToolkit::ExpectSilence() {
+  CheckPoint("stop");
+  silent_ = true;
+}
+
+void WatchedToolkit::CheckBetweenEvents() {
+  if (silent_) {
+    if (playField_->Values() != snapshot_) Fail("after the stop", "the lattice changed");
+    return;
+  }
+  CheckPoint("between events");
+  const int cells = playField_->FieldWidth() * playField_->FieldHeight();
+  if (cells > 0 && CountCells(playField_->Values(), playField_->FieldWidth(),
+                              playField_->FieldHeight()).untaken == 0) {
+    Fail("between events", "every cell is taken, but no new game began");
+  }
+}
+
+bool WatchedToolkit::InsideBoard(double x, double y) const {
+  const double right = kCellUnits * (playField_->FieldWidth() + 1);
+  const double bottom = kCellUnits * (playField_->FieldHeight() + 1);
+  return x >= kCellUnits && x <= right && y >= kCellUnits && y <= bottom;
+}
+
+void WatchedToolkit::ClearSurface() {
+  Note(LastCall::Other);
+  // A new size may already be stored, but the lattice is still the old game's.
+  CheckWithinGame("new game");
+  const bool oldGameOver =
+      snapshotWidth_ > 0 && snapshotHeight_ > 0 &&
+      CountCells(playField_->Values(), snapshotWidth_, snapshotHeight_).untaken == 0;
+  if (oldGameOver && !resultShown_) Fail("new game", "the game before ended without a result");
+  resultShown_ = false;
+  TakeSnapshot();
+  newGameStarted_ = true;
+  RecordingToolkit::ClearSurface();
+}
+
+void WatchedToolkit::SetUserCoordinates(float left, float top, float width, float height) {
+  Note(LastCall::Other);
+  const auto wantWidth = static_cast<float>(kCellUnits * playField_->FieldWidth() + kViewExtraUnits);
+  const auto wantHeight =
+      static_cast<float>(kCellUnits * playField_->FieldHeight() + kViewExtraUnits);
+  if (left != kViewOrigin || top != kViewOrigin || width != wantWidth || height != wantHeight) {
+    Fail("new game", "board units do not fit the field");
+  }
+  RecordingToolkit::SetUserCoordinates(left, top, width, height);
+}
+
+void WatchedToolkit::SetPenWidth(int pixels) {
+  if (pixels != 1 && pixels != 2) Fail("redraw", "pen width " + std::to_string(pixels));
+  Note(LastCall::Other);
+  if (pixels != 1) return;
+  // A full redraw always ends with the pen back at 1.
+  CheckPoint("redraw");
+  lastCall_.back() = LastCall::RedrawEnd;
+}
+
+void WatchedToolkit::DrawLine(float x1, float y1, float x2, float y2, Colour colour) {
+  Note(LastCall::Other);
+  ++linesDrawn_;
+  if (!InsideBoard(x1, y1) || !InsideBoard(x2, y2)) Fail("drawing", "a line off the board");
+  if (colour != kBlack && colour != kUndrawnSideGrey) Fail("drawing", "a line in a stray colour");
+}
+
+void WatchedToolkit::Circle(double centreX, double centreY, double radius, Colour colour,
+                            double aspect) {
+  Note(LastCall::Other);
+  if (!InsideBoard(centreX, centreY) || radius != 2 || aspect != 1 || colour != kBlack) {
+    Fail("drawing", "a circle that is no computer's mark");
+  }
+}
+
+void WatchedToolkit::ShowInformation(const std::string& text) {
+  Note(LastCall::Other);
+  CheckPoint("result");
+  CheckResult(text);
+  resultShown_ = true;
+  ++resultsShown_;
+  lastCall_.push_back(LastCall::Other);
+  RecordingToolkit::ShowInformation(text);
+  lastCall_.pop_back();
+}
+
+void WatchedToolkit::PumpEvents() {
+  Note(LastCall::Other);
+  lastCall_.push_back(LastCall::Other);
+  RecordingToolkit::PumpEvents();
+  lastCall_.pop_back();
+  lastCall_.back() = LastCall::Pump;
+}
+
+double WatchedToolkit::MonotonicSeconds() {
+  // The pause starts with a clock reading right after the computer has drawn its side, with
+  // nothing else called since the redraw before it.
+  if (Previous() == LastCall::RedrawEnd) {
+    ++computerMoves_;
+    CheckComputerMove();
+  }
+  Note(LastCall::Other);
+  return RecordingToolkit::MonotonicSeconds();
+}
+
+}  // namespace tarvell::testing
