@@ -49,7 +49,7 @@ using Choice = std::optional<LatticePos> (*)(const PlayField&, RandomSource&);
 // One random source for all the iterations, so that random attempts are averaged over many draws.
 void TimeChoice(benchmark::State& state, const PlayField& field, Choice choose) {
   RandomSource random;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop variable is unused by design
     auto side = choose(field, random);
     benchmark::DoNotOptimize(side);
   }

@@ -55,8 +55,10 @@ class SafeDirectionTable {
   unsigned Directions(int xc, int yc) const { return directions_[Index(xc, yc)]; }
 
  private:
-  static int Index(int xc, int yc) { return (xc - 1) * kMaxFieldSize + (yc - 1); }
-  std::array<std::uint8_t, kMaxFieldSize * kMaxFieldSize> directions_{};
+  static std::size_t Index(int xc, int yc) {
+    return static_cast<std::size_t>(xc - 1) * kMaxFieldSize + static_cast<std::size_t>(yc - 1);
+  }
+  std::array<std::uint8_t, std::size_t{kMaxFieldSize} * kMaxFieldSize> directions_{};
   std::array<bool, kMaxFieldSize> columnHasSafe_{};
 };
 

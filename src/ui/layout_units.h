@@ -13,7 +13,7 @@ inline constexpr int kTwipsPerPixel = 15;
 constexpr int Twips(int twips) { return twips / kTwipsPerPixel; }
 
 inline QRect TwipsRect(int left, int top, int width, int height) {
-  return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
+  return {Twips(left), Twips(top), Twips(width), Twips(height)};
 }
 
 // The windows were drawn for a plain sans-serif face; whichever the system has comes nearest.

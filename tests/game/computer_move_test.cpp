@@ -109,7 +109,8 @@ TEST_P(RandomGames, FastComputerPlaysAsTheRules) {
   const GameCase& c = GetParam();
   RandomSource random;
   for (int game = 0; game < c.games; ++game) {
-    const std::uint64_t seed = kBaseSeed + 1000 * c.width + 100 * c.height + game;
+    const std::uint64_t seed = kBaseSeed + std::uint64_t{1000} * c.width +
+                               std::uint64_t{100} * c.height + game;
     SCOPED_TRACE("seed " + std::to_string(seed));
     PlayGame(c, seed, random);
     if (HasFailure()) return;

@@ -16,8 +16,8 @@ struct PointerAt {
 };
 
 PointerAt MiddleOfSide(int xc, int yc, Side side) {
-  const float x0 = 10.0f * xc;
-  const float y0 = 10.0f * yc;
+  const auto x0 = static_cast<float>(10 * xc);
+  const auto y0 = static_cast<float>(10 * yc);
   switch (side) {
     case Side::Left:
       return {x0 + 1.5f, y0 + 5};

@@ -16,7 +16,6 @@
 using tarvell::testing::ClickBoard;
 using tarvell::testing::IsFreshGame;
 using tarvell::testing::MessageBoxAnswer;
-using tarvell::testing::ShowActive;
 using tarvell::ui::AboutBox;
 using tarvell::ui::FieldSizeDialog;
 using tarvell::ui::MainWindow;

@@ -71,7 +71,7 @@ class Storm {
   void Step() {
     if (stopped_) return;
     ScheduleNext();
-    if (QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       // Input under a box is blocked for the windows behind it, but it still arrives.
       if (Below(2)) {
         ClickAnUndrawnSide();
@@ -159,16 +159,16 @@ class Storm {
   }
 
   void UseTheFieldSizeDialog() {
-    FieldSizeDialog* dialog = OpenDialog<FieldSizeDialog>();
+    auto* dialog = OpenDialog<FieldSizeDialog>();
     if (!dialog) {
       window_.findChild<QAction*>("mnuGameFieldSize")->trigger();
       return;  // left open: later steps go on playing with it open, or use it
     }
     for (const char* name : {"txtX", "txtY"}) {
       if (Below(2)) continue;
-      QLineEdit* box = dialog->findChild<QLineEdit*>(name);
+      auto* box = dialog->findChild<QLineEdit*>(name);
       box->selectAll();
-      QTest::keyClicks(box, kTexts[Below(kTexts.size())]);
+      QTest::keyClicks(box, kTexts[Below(static_cast<int>(kTexts.size()))]);
     }
     switch (Below(4)) {
       case 0:
@@ -184,7 +184,7 @@ class Storm {
   }
 
   void UseTheAboutBox() {
-    if (AboutBox* about = OpenDialog<AboutBox>()) {
+    if (auto* about = OpenDialog<AboutBox>()) {
       QTest::keyClick(about, Below(2) ? Qt::Key_Return : Qt::Key_Escape);
     } else {
       window_.findChild<QAction*>("mnuHelpAbout")->trigger();
@@ -216,10 +216,10 @@ class UiSoakTest : public QObject {
     QVERIFY(tarvell::testing::ShowActive(window));
     Storm storm(window, seed);
     storm.Start();
-    const QDeadlineTimer deadline(kSecondsAtMost * 1000);
+    const QDeadlineTimer deadline{std::chrono::seconds(kSecondsAtMost)};
     while (storm.steps() < kSteps && !deadline.hasExpired()) QTest::qWait(5);
     storm.Stop();
-    while (QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    while (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       box->reject();
       QTest::qWait(5);
     }
@@ -234,7 +234,8 @@ class UiSoakTest : public QObject {
     window.board().repaint();
     BoardView reference;
     const PlayField& field = window.game().playField();
-    reference.SetUserCoordinates(8, 8, 10 * field.FieldWidth() + 5, 10 * field.FieldHeight() + 5);
+    reference.SetUserCoordinates(8, 8, static_cast<float>(10 * field.FieldWidth() + 5),
+                                 static_cast<float>(10 * field.FieldHeight() + 5));
     reference.SetPenWidth(1);
     tarvell::DrawField(field, reference);
     QVERIFY(window.board().picture() == reference.picture());
