@@ -11,6 +11,7 @@
 #include "oracle/literal_computer.h"
 #include "positions/positions.h"
 #include "positions/random_play.h"
+#include "support/fresh_field.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ constexpr std::uint64_t kDenseLatticeSeed = 1;
 
 std::vector<NamedPosition> Positions() {
   namespace p = tarvell::positions;
-  std::vector<NamedPosition> named{{"Fresh30x30", p::FreshField(30, 30)},
+  std::vector<NamedPosition> named{{"Fresh30x30", tarvell::testing::FreshField(30, 30)},
                                    {"Middle30x30", p::MiddleGame(30, kMiddleGameSeed)}};
   for (const int n : {10, 20, 30}) {
     const std::string size = std::to_string(n) + "x" + std::to_string(n);

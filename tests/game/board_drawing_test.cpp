@@ -3,17 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fresh_field.h"
 #include "support/recording_toolkit.h"
 
 namespace tarvell {
 namespace {
 
-PlayField FreshField(int width, int height) {
-  PlayField field;
-  field.SetFieldSize(static_cast<std::int16_t>(width), static_cast<std::int16_t>(height));
-  field.ResetBlock();
-  return field;
-}
+using testing::FreshField;
 
 TEST(DrawFieldTest, DrawsEverySideThenTheMarksOfATwoByOneBoard) {
   PlayField field = FreshField(2, 1);

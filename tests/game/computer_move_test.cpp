@@ -14,6 +14,7 @@
 #include "oracle/literal_computer.h"
 #include "positions/positions.h"
 #include "positions/random_play.h"
+#include "support/fresh_field.h"
 
 namespace tarvell {
 
@@ -24,7 +25,7 @@ namespace {
 using oracle::LiteralChooseComputerSide;
 using oracle::LiteralMarkCompCells;
 using positions::DrawHumanSide;
-using positions::FreshField;
+using testing::FreshField;
 using positions::OpenPaths;
 using positions::PositionText;
 using positions::RandomEmptySide;

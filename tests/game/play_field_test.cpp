@@ -5,15 +5,12 @@
 
 #include <vector>
 
+#include "support/fresh_field.h"
+
 namespace tarvell {
 namespace {
 
-PlayField FreshField(int width, int height) {
-  PlayField field;
-  field.SetFieldSize(static_cast<std::int16_t>(width), static_cast<std::int16_t>(height));
-  field.ResetBlock();
-  return field;
-}
+using testing::FreshField;
 
 struct Shape {
   int width;

@@ -1,16 +1,13 @@
 // Positions for the computer's search: made cell by cell, and the hard cases of the benchmark.
 #include "positions.h"
 
+#include "support/fresh_field.h"
+
 
 namespace tarvell::positions {
 namespace {
 
-PlayField SizedField(int width, int height) {
-  PlayField field;
-  field.SetFieldSize(static_cast<std::int16_t>(width), static_cast<std::int16_t>(height));
-  field.ResetBlock();
-  return field;
-}
+using testing::FreshField;
 
 // The side between two cells next to each other.
 LatticePos SideBetween(std::pair<int, int> a, std::pair<int, int> b) {
@@ -35,10 +32,8 @@ CellPath Square(int xc, int yc) {
 
 }  // namespace
 
-PlayField FreshField(int width, int height) { return SizedField(width, height); }
-
 PlayField OpenPaths(int width, int height, const std::vector<CellPath>& paths) {
-  PlayField field = SizedField(width, height);
+  PlayField field = FreshField(width, height);
   for (int xc = 1; xc <= width; ++xc) {
     for (int yc = 1; yc <= height; ++yc) {
       field.MarkAll(xc, yc);
@@ -56,7 +51,7 @@ PlayField OpenPaths(int width, int height, const std::vector<CellPath>& paths) {
 
 PlayField RandomLattice(int width, int height, double drawn, std::mt19937_64& rng) {
   const auto uniform = [&rng] { return static_cast<double>(rng() >> 11) * 0x1.0p-53; };
-  PlayField field = SizedField(width, height);
+  PlayField field = FreshField(width, height);
   for (int i = 2; i < field.LatticeColumns(); ++i) {
     for (int j = 2; j < field.LatticeRows(); ++j) {
       if ((i + j) % 2 == 1 && uniform() < drawn) field(i, j) = kDrawn;

@@ -10,9 +10,6 @@
 
 namespace tarvell::positions {
 
-// A fresh field of that size: the border drawn, everything else empty.
-PlayField FreshField(int width, int height);
-
 // Cells (column, row) visited one after the other, each next to the one before.
 using CellPath = std::vector<std::pair<int, int>>;
 

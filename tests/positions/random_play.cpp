@@ -7,8 +7,12 @@
 #include "game/computer_move.h"
 #include "game/random_source.h"
 #include "positions.h"
+#include "support/fresh_field.h"
 
 namespace tarvell::positions {
+
+using testing::FreshField;
+
 namespace {
 
 std::vector<LatticePos> EmptySides(const PlayField& field) {

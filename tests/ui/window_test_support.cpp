@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "support/fresh_field.h"
+
 namespace tarvell::testing {
 
 void MainWindowFixture::init() {
@@ -36,9 +38,7 @@ void ClickBoard(ui::BoardView& board, QPointF units) {
 
 bool IsFreshGame(const Game& game) {
   const PlayField& field = game.playField();
-  PlayField fresh;
-  fresh.SetFieldSize(field.FieldWidth(), field.FieldHeight());
-  fresh.ResetBlock();
+  const PlayField fresh = FreshField(field.FieldWidth(), field.FieldHeight());
   for (int i = 1; i <= field.LatticeColumns(); ++i) {
     for (int j = 1; j <= field.LatticeRows(); ++j) {
       if (field(i, j) != fresh(i, j)) return false;
