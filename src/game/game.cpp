@@ -17,7 +17,7 @@ constexpr double kComputerPauseSeconds = 0.1;
 
 void Game::NewGame() {
   if (stopped_) return;
-  StartNewGame(playField_, toolkit_, toolkit_.ProgramFolder());
+  StartNewGame(playField_, toolkit_.BoardSurface(), toolkit_.ProgramFolder());
 }
 
 void Game::ChangeFieldSize(std::int16_t width, std::int16_t height) {
@@ -57,12 +57,12 @@ void Game::PointerDown(float x, float y) {
 
 void Game::PointerMove(float x, float y) {
   if (stopped_) return;
-  hover_.PointerMove(playField_, toolkit_, x, y);
+  hover_.PointerMove(playField_, toolkit_.BoardSurface(), x, y);
 }
 
 void Game::DrawField() {
   if (stopped_) return;
-  tarvell::DrawField(playField_, toolkit_);
+  tarvell::DrawField(playField_, toolkit_.BoardSurface());
 }
 
 void Game::MarkCompCells() {

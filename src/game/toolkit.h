@@ -27,8 +27,11 @@ class Surface {
                       double aspect) = 0;
 };
 
-class Toolkit : public Surface {
+class Toolkit {
  public:
+  virtual ~Toolkit() = default;
+  // The board view that the game draws on.
+  virtual Surface& BoardSurface() = 0;
   // Shows text with the information icon and an OK button; returns once it is dismissed.
   virtual void ShowInformation(const std::string& text) = 0;
   // Dispatches the window events that are pending, then returns.

@@ -11,22 +11,7 @@
 
 namespace tarvell::ui {
 
-void QtToolkit::ClearSurface() { board_.ClearSurface(); }
-
-void QtToolkit::SetUserCoordinates(float left, float top, float width, float height) {
-  board_.SetUserCoordinates(left, top, width, height);
-}
-
-void QtToolkit::SetPenWidth(int pixels) { board_.SetPenWidth(pixels); }
-
-void QtToolkit::DrawLine(float x1, float y1, float x2, float y2, Colour colour) {
-  board_.DrawLine(x1, y1, x2, y2, colour);
-}
-
-void QtToolkit::Circle(double centreX, double centreY, double radius, Colour colour,
-                       double aspect) {
-  board_.Circle(centreX, centreY, radius, colour, aspect);
-}
+Surface& QtToolkit::BoardSurface() { return board_; }
 
 void QtToolkit::ShowInformation(const std::string& text) {
   ui::ShowInformation(boxParent_, QString::fromStdString(text));

@@ -16,13 +16,7 @@ class QtToolkit : public Toolkit {
   // boxParent is the window the result box belongs to.
   QtToolkit(BoardView& board, QWidget* boxParent) : board_(board), boxParent_(boxParent) {}
 
-  void ClearSurface() override;
-  void SetUserCoordinates(float left, float top, float width, float height) override;
-  void SetPenWidth(int pixels) override;
-  void DrawLine(float x1, float y1, float x2, float y2, Colour colour) override;
-  void Circle(double centreX, double centreY, double radius, Colour colour,
-              double aspect) override;
-
+  Surface& BoardSurface() override;
   void ShowInformation(const std::string& text) override;
   void PumpEvents() override;
   double MonotonicSeconds() override;

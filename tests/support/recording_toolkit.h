@@ -10,8 +10,10 @@
 namespace tarvell::testing {
 
 // Each call the game makes, as one readable line: "line 10 10 10 20 000000", "pen 2", ...
-class RecordingToolkit : public Toolkit {
+class RecordingToolkit : public Toolkit, public Surface {
  public:
+  Surface& BoardSurface() override { return *this; }
+
   void ClearSurface() override;
   void SetUserCoordinates(float left, float top, float width, float height) override;
   void SetPenWidth(int pixels) override;
