@@ -1,18 +1,11 @@
 // Painting the whole board from the lattice.
 #include "board_drawing.h"
 
-#include "board_geometry.h"
-
 namespace tarvell {
 namespace {
 
 constexpr int kMarkPenWidth = 2;
 constexpr int kSidePenWidth = 1;
-
-void DrawBoardLine(Surface& surface, Line line, Colour colour) {
-  surface.DrawLine(static_cast<float>(line.x1), static_cast<float>(line.y1),
-                   static_cast<float>(line.x2), static_cast<float>(line.y2), colour);
-}
 
 void DrawCross(Surface& surface, MarkBox box) {
   DrawBoardLine(surface, {box.left, box.top, box.right, box.bottom}, kBlack);
@@ -20,6 +13,11 @@ void DrawCross(Surface& surface, MarkBox box) {
 }
 
 }  // namespace
+
+void DrawBoardLine(Surface& surface, Line line, Colour colour) {
+  surface.DrawLine(static_cast<float>(line.x1), static_cast<float>(line.y1),
+                   static_cast<float>(line.x2), static_cast<float>(line.y2), colour);
+}
 
 void DrawField(const PlayField& playField, Surface& surface) {
   for (int xc = 1; xc <= playField.FieldWidth(); ++xc) {

@@ -1,6 +1,7 @@
 // Painting the whole board from the lattice.
 #pragma once
 
+#include "board_geometry.h"
 #include "play_field.h"
 #include "toolkit.h"
 
@@ -9,6 +10,9 @@ namespace tarvell {
 // Every side as a black or grey line, then a cross in each of the human's cells and a circle in
 // each of the computer's, with a 2-pixel pen; leaves the pen 1 pixel wide. Never clears.
 void DrawField(const PlayField& playField, Surface& surface);
+
+// One grid line in board units.
+void DrawBoardLine(Surface& surface, Line line, Colour colour);
 
 // Draws the ellipse inscribed in the box through the surface's circle operation.
 void DrawEllipse(Surface& surface, int left, int top, int right, int bottom, Colour colour);

@@ -1,7 +1,7 @@
 // Showing, before the click, which side the pointer would draw.
 #include "hover_highlight.h"
 
-#include "board_geometry.h"
+#include "board_drawing.h"
 #include "hit_test.h"
 
 namespace tarvell {
@@ -11,9 +11,7 @@ void DrawUndrawnSideAt(const PlayField& playField, Surface& surface, float x, fl
                        Colour colour) {
   const auto hit = SideAt(playField.FieldWidth(), playField.FieldHeight(), x, y);
   if (!hit || playField.IsDrawn(*hit)) return;
-  const Line line = SideLine(*hit);
-  surface.DrawLine(static_cast<float>(line.x1), static_cast<float>(line.y1),
-                   static_cast<float>(line.x2), static_cast<float>(line.y2), colour);
+  DrawBoardLine(surface, SideLine(*hit), colour);
 }
 
 }  // namespace
