@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/computer_move.h"
+#include "game/computer/computer_move.h"
 #include "oracle/literal_computer.h"
 #include "positions/positions.h"
 #include "positions/random_play.h"

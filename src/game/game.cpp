@@ -1,12 +1,12 @@
 // The turn sequence: the human's side and captures, the computer's captures and side, game end.
-#include "game.h"
+#include "game/game.h"
 
-#include "board_drawing.h"
-#include "captures.h"
-#include "computer_move.h"
-#include "game_result.h"
-#include "hit_test.h"
-#include "new_game.h"
+#include "game/board/board_drawing.h"
+#include "game/computer/captures.h"
+#include "game/computer/computer_move.h"
+#include "game/game_result.h"
+#include "game/board/hit_test.h"
+#include "game/new_game.h"
 
 namespace tarvell {
 namespace {

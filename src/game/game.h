@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "hover_highlight.h"
-#include "play_field.h"
-#include "random_source.h"
-#include "toolkit.h"
+#include "game/board/hover_highlight.h"
+#include "game/lattice/play_field.h"
+#include "game/computer/random_source.h"
+#include "game/toolkit.h"
 
 namespace tarvell {
 

@@ -1,5 +1,5 @@
 // The end of a game: whether every cell is taken, and what the result box says.
-#include "game_result.h"
+#include "game/game_result.h"
 
 namespace tarvell {
 

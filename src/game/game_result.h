@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "play_field.h"
+#include "game/lattice/play_field.h"
 
 namespace tarvell {
 

@@ -1,9 +1,9 @@
 // The start of every game.
-#include "new_game.h"
+#include "game/new_game.h"
 
-#include "board_drawing.h"
-#include "board_geometry.h"
-#include "size_file.h"
+#include "game/board/board_drawing.h"
+#include "game/board/board_geometry.h"
+#include "game/input/size_file.h"
 
 namespace tarvell {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "play_field.h"
-#include "toolkit.h"
+#include "game/lattice/play_field.h"
+#include "game/toolkit.h"
 
 namespace tarvell {
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "game/field_size_entry.h"
+#include "game/input/field_size_entry.h"
 #include "layout_units.h"
 #include "message_boxes.h"
 

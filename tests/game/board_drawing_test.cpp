@@ -1,5 +1,5 @@
 // Painting the board: the lines, their colours and order, the marks and the pen widths.
-#include "game/board_drawing.h"
+#include "game/board/board_drawing.h"
 
 #include <gtest/gtest.h>
 

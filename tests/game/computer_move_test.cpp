@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/captures.h"
-#include "game/computer_move.h"
+#include "game/computer/captures.h"
+#include "game/computer/computer_move.h"
 #include "oracle/literal_computer.h"
 #include "positions/positions.h"
 #include "positions/random_play.h"

@@ -1,5 +1,5 @@
 // The field-size dialog's rule on its two texts: what is read, what is accepted, how it rounds.
-#include "game/field_size_entry.h"
+#include "game/input/field_size_entry.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/cell_geometry.h"
+#include "game/lattice/cell_geometry.h"
 #include "support/recording_toolkit.h"
 
 namespace tarvell {

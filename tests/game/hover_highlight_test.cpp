@@ -1,5 +1,5 @@
 // The hover highlight: which side turns black under the pointer and which goes back to grey.
-#include "game/hover_highlight.h"
+#include "game/board/hover_highlight.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "game/size_file.h"
+#include "game/input/size_file.h"
 #include "support/recording_toolkit.h"
 #include "support/temp_folder.h"
 

@@ -1,5 +1,5 @@
 // The lattice operations on fields of every shape.
-#include "game/play_field.h"
+#include "game/lattice/play_field.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "game/cell_geometry.h"
-#include "game/size_file.h"
+#include "game/lattice/cell_geometry.h"
+#include "game/input/size_file.h"
 
 namespace tarvell {
 namespace {

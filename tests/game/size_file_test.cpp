@@ -1,5 +1,5 @@
 // Reading the size file: what every kind of content gives.
-#include "game/size_file.h"
+#include "game/input/size_file.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include <unistd.h>
 
 #include "game/game.h"
-#include "game/hit_test.h"
+#include "game/board/hit_test.h"
 #include "watched_toolkit.h"
 
 namespace tarvell::testing {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <regex>
 
-#include "game/board_geometry.h"
+#include "game/board/board_geometry.h"
 
 namespace tarvell::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/play_field.h"
+#include "game/lattice/play_field.h"
 #include "support/recording_toolkit.h"
 
 namespace tarvell::testing {

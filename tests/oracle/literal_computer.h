@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "game/play_field.h"
-#include "game/random_source.h"
+#include "game/lattice/play_field.h"
+#include "game/computer/random_source.h"
 
 namespace tarvell::oracle {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/play_field.h"
+#include "game/lattice/play_field.h"
 
 namespace tarvell::positions {
 

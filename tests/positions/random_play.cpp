@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "game/captures.h"
-#include "game/computer_move.h"
-#include "game/random_source.h"
+#include "game/computer/captures.h"
+#include "game/computer/computer_move.h"
+#include "game/computer/random_source.h"
 #include "positions.h"
 #include "support/fresh_field.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <random>
 
-#include "game/play_field.h"
+#include "game/lattice/play_field.h"
 
 namespace tarvell::positions {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/play_field.h"
+#include "game/lattice/play_field.h"
 
 namespace tarvell::testing {
 

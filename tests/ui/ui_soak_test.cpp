@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "game/board_drawing.h"
+#include "game/board/board_drawing.h"
 #include "ui/about_box.h"
 #include "ui/field_size_dialog.h"
 #include "ui/main_window.h"

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/play_field.h"
+#include "game/lattice/play_field.h"
 
 namespace tarvell::probe {
 

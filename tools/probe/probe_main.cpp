@@ -2,8 +2,8 @@
 // that closed nothing: its captures, then its side, without the pause or the end of the game.
 #include <iostream>
 
-#include "game/captures.h"
-#include "game/computer_move.h"
+#include "game/computer/captures.h"
+#include "game/computer/computer_move.h"
 #include "position_reader.h"
 
 int main() {

@@ -1,9 +1,9 @@
 // Cells changing hands when their sides are drawn.
-#include "captures.h"
+#include "game/computer/captures.h"
 
 #include <vector>
 
-#include "cell_graph.h"
+#include "game/computer/cell_graph.h"
 
 namespace tarvell {
 

@@ -1,8 +1,8 @@
 // Showing, before the click, which side the pointer would draw.
-#include "hover_highlight.h"
+#include "game/board/hover_highlight.h"
 
-#include "board_drawing.h"
-#include "hit_test.h"
+#include "game/board/board_drawing.h"
+#include "game/board/hit_test.h"
 
 namespace tarvell {
 namespace {

@@ -1,5 +1,5 @@
 // Reading the two numbers typed into the field-size dialog.
-#include "field_size_entry.h"
+#include "game/input/field_size_entry.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "cell_geometry.h"
+#include "game/lattice/cell_geometry.h"
 
 namespace tarvell {
 namespace {

@@ -1,8 +1,8 @@
 // The sides the computer may draw without handing the human a cell, and the random pick of one.
 #pragma once
 
-#include "play_field.h"
-#include "random_source.h"
+#include "game/lattice/play_field.h"
+#include "game/computer/random_source.h"
 
 namespace tarvell {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "cell_geometry.h"
+#include "game/lattice/cell_geometry.h"
 
 namespace tarvell {
 

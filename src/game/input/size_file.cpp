@@ -1,12 +1,12 @@
 // Reading the size file: a few bytes, checked character by character.
-#include "size_file.h"
+#include "game/input/size_file.h"
 
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
-#include "cell_geometry.h"
+#include "game/lattice/cell_geometry.h"
 
 namespace tarvell {
 namespace {

@@ -1,7 +1,7 @@
 // Where the field's cells, sides and marks lie in board units: 10 units a cell, y growing down.
 #pragma once
 
-#include "cell_geometry.h"
+#include "game/lattice/cell_geometry.h"
 
 namespace tarvell {
 

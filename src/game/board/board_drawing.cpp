@@ -1,5 +1,5 @@
 // Painting the whole board from the lattice.
-#include "board_drawing.h"
+#include "game/board/board_drawing.h"
 
 namespace tarvell {
 namespace {

@@ -1,9 +1,9 @@
 // Which side a pointer position in board units would draw.
-#include "hit_test.h"
+#include "game/board/hit_test.h"
 
 #include <cmath>
 
-#include "board_geometry.h"
+#include "game/board/board_geometry.h"
 
 namespace tarvell {
 namespace {

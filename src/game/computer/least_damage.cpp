@@ -1,7 +1,7 @@
 // The computer's choice when no side is safe: the side that hands the human the fewest cells.
-#include "least_damage.h"
+#include "game/computer/least_damage.h"
 
-#include "side_chains.h"
+#include "game/computer/side_chains.h"
 
 namespace tarvell {
 

@@ -1,5 +1,5 @@
 // The untaken cells and the empty sides between them, and captures played out on them.
-#include "cell_graph.h"
+#include "game/computer/cell_graph.h"
 
 namespace tarvell {
 

@@ -1,5 +1,5 @@
 // The sides the computer may draw without handing the human a cell, and the random pick of one.
-#include "safe_sides.h"
+#include "game/computer/safe_sides.h"
 
 #include <array>
 #include <cstdint>

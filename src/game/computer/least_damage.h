@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "cell_graph.h"
+#include "game/computer/cell_graph.h"
 
 namespace tarvell {
 

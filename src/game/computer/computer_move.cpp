@@ -1,9 +1,9 @@
 // The computer's choice of side: a random safe side, else the side that costs the fewest cells.
-#include "computer_move.h"
+#include "game/computer/computer_move.h"
 
-#include "cell_graph.h"
-#include "least_damage.h"
-#include "safe_sides.h"
+#include "game/computer/cell_graph.h"
+#include "game/computer/least_damage.h"
+#include "game/computer/safe_sides.h"
 
 namespace tarvell {
 

@@ -1,8 +1,8 @@
 // Showing, before the click, which side the pointer would draw.
 #pragma once
 
-#include "play_field.h"
-#include "toolkit.h"
+#include "game/lattice/play_field.h"
+#include "game/toolkit.h"
 
 namespace tarvell {
 

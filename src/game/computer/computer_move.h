@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "play_field.h"
-#include "random_source.h"
+#include "game/lattice/play_field.h"
+#include "game/computer/random_source.h"
 
 namespace tarvell {
 

@@ -1,7 +1,7 @@
 // Cells changing hands when their sides are drawn.
 #pragma once
 
-#include "play_field.h"
+#include "game/lattice/play_field.h"
 
 namespace tarvell {
 

@@ -1,5 +1,5 @@
 // The open sides of the cells left in play, grouped into chains, and what each chain costs.
-#include "side_chains.h"
+#include "game/computer/side_chains.h"
 
 namespace tarvell {
 namespace {

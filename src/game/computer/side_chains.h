@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "cell_graph.h"
+#include "game/computer/cell_graph.h"
 
 namespace tarvell {
 

@@ -1,5 +1,5 @@
 // The small lattice operations that the rules, the computer and the drawing share.
-#include "play_field.h"
+#include "game/lattice/play_field.h"
 
 namespace tarvell {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "play_field.h"
+#include "game/lattice/play_field.h"
 
 namespace tarvell {
 

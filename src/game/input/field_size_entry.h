@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "size_file.h"
+#include "game/input/size_file.h"
 
 namespace tarvell {
 

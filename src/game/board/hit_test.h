@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "cell_geometry.h"
+#include "game/lattice/cell_geometry.h"
 
 namespace tarvell {
 

@@ -1,9 +1,9 @@
 // Painting the whole board from the lattice.
 #pragma once
 
-#include "board_geometry.h"
-#include "play_field.h"
-#include "toolkit.h"
+#include "game/board/board_geometry.h"
+#include "game/lattice/play_field.h"
+#include "game/toolkit.h"
 
 namespace tarvell {
 
