@@ -2,12 +2,17 @@
 #include "lattice_soundness.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace tarvell {
 namespace {
 
+// Streamed rather than joined with +: GCC 12 at -O3 takes the inserts of such a chain for
+// overlapping copies and warns.
 std::string Where(LatticePos p) {
-  return "(" + std::to_string(p.i) + ", " + std::to_string(p.j) + ")";
+  std::ostringstream text;
+  text << '(' << p.i << ", " << p.j << ')';
+  return text.str();
 }
 
 bool FitsTheLattice(int size) { return size >= 1 && size <= kMaxFieldSize; }
