@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <sstream>
 
 #include "game/board/board_geometry.h"
 #include "soundness/lattice_soundness.h"
@@ -16,9 +17,12 @@ bool InBlock(LatticePos p, int width, int height) {
   return width >= 1 && height >= 1 && p.i <= 2 * width + 1 && p.j <= 2 * height + 1;
 }
 
+// Streamed rather than joined with +: GCC 12 at -O3 takes the inserts of such a chain for
+// overlapping copies and warns.
 std::string At(LatticePos p, Value before, Value now) {
-  return "(" + std::to_string(p.i) + ", " + std::to_string(p.j) + ") went from " +
-         std::to_string(before) + " to " + std::to_string(now);
+  std::ostringstream text;
+  text << '(' << p.i << ", " << p.j << ") went from " << before << " to " << now;
+  return text.str();
 }
 
 // Visits every position of the whole lattice, in and outside the block, with its old and new value.
