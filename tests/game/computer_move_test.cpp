@@ -1,4 +1,4 @@
-// The fast captures and choice of side against the rules' own search: the same side, the same
+// The fast captures and choice of side against the literal search: the same side, the same
 // cells, the same random draws, on random games, random lattices and hand-made cases.
 #include <gtest/gtest.h>
 
@@ -68,7 +68,8 @@ std::optional<LatticePos> ExpectSameChoice(const PlayField& field, RandomSource&
 
 // --- Random games -----------------------------------------------------------------------------
 
-enum class Computer { ByTheRules, AtRandom };
+// Whether the computer's side is drawn as it chose, or a random side in its place.
+enum class Computer { PlaysItsChoice, AtRandom };
 
 struct GameCase {
   int width;
@@ -78,7 +79,7 @@ struct GameCase {
 };
 
 void PrintTo(const GameCase& c, std::ostream* os) {
-  *os << c.width << "x" << c.height << (c.computer == Computer::ByTheRules ? " rules" : " random");
+  *os << c.width << "x" << c.height << (c.computer == Computer::PlaysItsChoice ? " own choice" : " random");
 }
 
 class RandomGames : public ::testing::TestWithParam<GameCase> {};
@@ -101,12 +102,12 @@ void PlayGame(const GameCase& c, std::uint64_t seed, RandomSource& random) {
     if (gameOver) field = FreshField(c.width, c.height);
     const auto chosen = ExpectSameChoice(field, random);
     if (::testing::Test::HasFailure() || gameOver) return;
-    const auto reply = c.computer == Computer::ByTheRules ? chosen : RandomEmptySide(field, players);
+    const auto reply = c.computer == Computer::PlaysItsChoice ? chosen : RandomEmptySide(field, players);
     if (reply) field(*reply) = kDrawn;
   }
 }
 
-TEST_P(RandomGames, FastComputerPlaysAsTheRules) {
+TEST_P(RandomGames, FastComputerPlaysAsTheLiteralSearch) {
   const GameCase& c = GetParam();
   RandomSource random;
   for (int game = 0; game < c.games; ++game) {
@@ -120,17 +121,17 @@ TEST_P(RandomGames, FastComputerPlaysAsTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     FieldSizes, RandomGames,
-    ::testing::Values(GameCase{1, 7, 200, Computer::ByTheRules},
-                      GameCase{7, 1, 200, Computer::ByTheRules},
+    ::testing::Values(GameCase{1, 7, 200, Computer::PlaysItsChoice},
+                      GameCase{7, 1, 200, Computer::PlaysItsChoice},
                       GameCase{1, 30, 100, Computer::AtRandom},
                       GameCase{30, 1, 100, Computer::AtRandom},
-                      GameCase{2, 2, 300, Computer::ByTheRules},
+                      GameCase{2, 2, 300, Computer::PlaysItsChoice},
                       GameCase{2, 2, 300, Computer::AtRandom},
-                      GameCase{5, 5, 500, Computer::ByTheRules},
+                      GameCase{5, 5, 500, Computer::PlaysItsChoice},
                       GameCase{5, 5, 500, Computer::AtRandom},
-                      GameCase{12, 8, 150, Computer::ByTheRules},
+                      GameCase{12, 8, 150, Computer::PlaysItsChoice},
                       GameCase{12, 8, 150, Computer::AtRandom},
-                      GameCase{30, 30, 4, Computer::ByTheRules},
+                      GameCase{30, 30, 4, Computer::PlaysItsChoice},
                       GameCase{30, 30, 4, Computer::AtRandom}));
 
 // --- Random lattices, the usual state or not ---------------------------------------------------
@@ -178,7 +179,7 @@ void PrintTo(const LatticeCase& c, std::ostream* os) { *os << c.name; }
 
 class RandomLattices : public ::testing::TestWithParam<LatticeCase> {};
 
-TEST_P(RandomLattices, FastCapturesAndChoiceMatchTheRulesBeforeAndAfterTheCaptures) {
+TEST_P(RandomLattices, FastCapturesAndChoiceMatchTheLiteralSearchBeforeAndAfterTheCaptures) {
   RandomSource random;
   for (int n = 0; n < GetParam().count; ++n) {
     const std::uint64_t seed = kBaseSeed + n;
@@ -201,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Generators, RandomLattices,
 
 // --- The benchmark's hard positions --------------------------------------------------------
 
-TEST(HardPositions, FastChoiceMatchesTheRules) {
+TEST(HardPositions, FastChoiceMatchesTheLiteralSearch) {
   RandomSource random;
   for (const int n : {10, 20}) {
     SCOPED_TRACE("size " + std::to_string(n));

@@ -17,7 +17,7 @@ unsigned SafeDirections(const PlayField& field, int xc, int yc);
 bool AnySafeSide(const PlayField& field);
 
 // Random attempts, three draws each (column, row, direction), until one passes: the same draws
-// as the search by the rules. AnySafeSide must hold.
+// as attempt after attempt of the whole safety test would use. AnySafeSide must hold.
 LatticePos RandomSafeSide(const PlayField& field, RandomSource& random);
 
 }  // namespace tarvell
