@@ -10,8 +10,6 @@
 #include "game/game.h"
 #include "qt_toolkit.h"
 
-class QAction;
-
 namespace tarvell::ui {
 
 class MainWindow : public QMainWindow {
@@ -29,7 +27,6 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void createActions();
   void createMenus();
   void confirmQuit();
   void showFieldSizeDialog();
@@ -38,11 +35,6 @@ class MainWindow : public QMainWindow {
   BoardView* board_;
   QtToolkit toolkit_;
   Game game_;
-
-  QAction* newGameAct_ = nullptr;
-  QAction* fieldSizeAct_ = nullptr;
-  QAction* quitAct_ = nullptr;
-  QAction* aboutAct_ = nullptr;
 
   // Open at most once each; cleared as soon as a dialog closes, before Qt deletes it.
   QPointer<FieldSizeDialog> fieldSizeDialog_;
