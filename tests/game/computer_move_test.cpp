@@ -2,6 +2,7 @@
 // cells, the same random draws, on random games, random lattices and hand-made cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -33,12 +34,9 @@ using positions::RandomEmptySide;
 constexpr std::uint64_t kBaseSeed = 20240601;
 
 bool AllTaken(const PlayField& field) {
-  for (int xc = 1; xc <= field.FieldWidth(); ++xc) {
-    for (int yc = 1; yc <= field.FieldHeight(); ++yc) {
-      if (field.CellCode(xc, yc) == kEmpty) return false;
-    }
-  }
-  return true;
+  return std::ranges::none_of(field.Cells(), [&field](Cell c) {
+    return field.CellCode(c.xc, c.yc) == kEmpty;
+  });
 }
 
 // Both captures on copies of the field; the fast one's result is left in the field.
@@ -263,11 +261,9 @@ PlayField FigureEight() {
 
 PlayField FullyTaken() {
   PlayField field = FreshField(3, 2);
-  for (int xc = 1; xc <= 3; ++xc) {
-    for (int yc = 1; yc <= 2; ++yc) {
-      field.MarkAll(xc, yc);
-      field.SetCellCode(xc, yc, xc == 1 ? kHumanCell : kComputerCell);
-    }
+  for (const auto [xc, yc] : field.Cells()) {
+    field.MarkAll(xc, yc);
+    field.SetCellCode(xc, yc, xc == 1 ? kHumanCell : kComputerCell);
   }
   return field;
 }

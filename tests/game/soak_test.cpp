@@ -305,11 +305,9 @@ class SoakDriver {
   Position PositionOnUndrawnSide() {
     const PlayField& field = Field();
     std::vector<CellSide> undrawn;
-    for (int xc = 1; xc <= field.FieldWidth(); ++xc) {
-      for (int yc = 1; yc <= field.FieldHeight(); ++yc) {
-        for (Side side : kDrawingOrder) {
-          if (!field.IsDrawn({xc, yc, side})) undrawn.push_back({xc, yc, side});
-        }
+    for (const auto [xc, yc] : field.Cells()) {
+      for (Side side : kDrawingOrder) {
+        if (!field.IsDrawn({xc, yc, side})) undrawn.push_back({xc, yc, side});
       }
     }
     if (undrawn.empty()) return RandomPosition();
