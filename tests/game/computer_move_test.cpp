@@ -259,15 +259,6 @@ PlayField FigureEight() {
                     {{3, 2}, {4, 2}, {4, 3}, {3, 3}, {3, 2}}});
 }
 
-PlayField FullyTaken() {
-  PlayField field = FreshField(3, 2);
-  for (const auto [xc, yc] : field.Cells()) {
-    field.MarkAll(xc, yc);
-    field.SetCellCode(xc, yc, xc == 1 ? kHumanCell : kComputerCell);
-  }
-  return field;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, HandMadePositions,
     ::testing::Values(
@@ -284,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The ring of four, reached later, costs three cells against the ring of six's five.
         HandMade{"FourWayCellSurvivesEitherRing", FigureEight(), LatticePos{7, 4}},
         HandMade{"OneCellField", FreshField(1, 1), std::nullopt},
-        HandMade{"EverySideDrawn", FullyTaken(), std::nullopt}),
+        HandMade{"EverySideDrawn", testing::FinishedField(3, 2, 1), std::nullopt}),
     [](const ::testing::TestParamInfo<HandMade>& info) { return info.param.name; });
 
 // A corner cell of a fresh 3 by 3 field given its third side. Its 3 by 3 block covers the centre

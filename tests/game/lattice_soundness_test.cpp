@@ -15,16 +15,6 @@ namespace {
 
 using testing::FreshField;
 
-// A whole finished 3 by 2 game: every side drawn, the cells shared out.
-PlayField Finished() {
-  PlayField field = FreshField(3, 2);
-  for (const auto [xc, yc] : field.Cells()) {
-    field.MarkAll(xc, yc);
-    field.SetCellCode(xc, yc, xc == 1 ? kHumanCell : kComputerCell);
-  }
-  return field;
-}
-
 struct Unsound {
   const char* name;
   std::function<void(PlayField&)> spoil;  // of a fresh 3 by 2 field
@@ -80,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SoundLattices, PassFreshFinishedAndInBetween) {
   EXPECT_EQ(FirstFault(FreshField(1, 1)), std::nullopt);
   EXPECT_EQ(FirstFault(FreshField(30, 30)), std::nullopt);
-  EXPECT_EQ(FirstFault(Finished()), std::nullopt);
+  EXPECT_EQ(FirstFault(testing::FinishedField(3, 2, 1)), std::nullopt);
   PlayField inBetween = FreshField(3, 2);
   inBetween(SidePosition(2, 1, Side::Bottom)) = kDrawn;
   inBetween.MarkAll(3, 2);
