@@ -150,7 +150,7 @@ void WatchedToolkit::CheckWithinGame(const std::string& where) {
 void WatchedToolkit::CheckFreshGame(const std::string& where) {
   const PlayField& field = *playField_;
   if (const auto fault = FirstFault(field)) {
-    Fail(where, "a new game left " + fault->what);
+    Fail(where, "after a new game, " + fault->what);
     return;
   }
   const int width = field.FieldWidth();
