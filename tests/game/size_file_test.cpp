@@ -105,7 +105,10 @@ TEST_F(ReadSizeFileTest, AnUnreadableFileGivesNothing) {
     EXPECT_EQ(Read(), std::nullopt);
     return;
   }
-  enum : int { kNothing = 0, kASize = 1, kStillRoot = 2 };
+  // The child's exit status.
+  constexpr int kNothing = 0;
+  constexpr int kASize = 1;
+  constexpr int kStillRoot = 2;
   const pid_t child = ::fork();
   ASSERT_NE(child, -1);
   if (child == 0) {
