@@ -54,12 +54,13 @@ void TimeDrawField(benchmark::State& state, int width, int height) {
   }
 }
 
-// Every pause ends at its first look at the clock, so a move costs everything but the pause.
+// Every pause pumps only the events already pending and ends at its first look at the clock, so
+// a move costs everything but the pause.
 class JumpingClockToolkit : public tarvell::ui::QtToolkit {
  public:
   using QtToolkit::QtToolkit;
   double MonotonicSeconds() override { return now_ += 1; }
-  void PumpEvents() override { QCoreApplication::processEvents(); }
+  void PumpEventsFor(double /*seconds*/) override { QtToolkit::PumpEventsFor(0); }
 
  private:
   double now_ = 0;
@@ -144,6 +145,8 @@ void TimeHumanMove(benchmark::State& state) {
 // Collects the side lines of a redraw, in board units, and nothing else.
 class SideLines : public tarvell::Surface {
  public:
+  void BeginRedraw() override {}
+  void EndRedraw() override {}
   void ClearSurface() override {}
   void SetUserCoordinates(float, float, float, float) override {}
   void SetPenWidth(int pixels) override { sidesDone_ = sidesDone_ || pixels != 1; }
