@@ -148,12 +148,14 @@ class SideLines : public tarvell::Surface {
   void BeginRedraw() override {}
   void EndRedraw() override {}
   void ClearSurface() override {}
-  void SetUserCoordinates(float, float, float, float) override {}
+  void SetUserCoordinates(float /*left*/, float /*top*/, float /*width*/,
+                          float /*height*/) override {}
   void SetPenWidth(int pixels) override { sidesDone_ = sidesDone_ || pixels != 1; }
   void DrawLine(float x1, float y1, float x2, float y2, tarvell::Colour colour) override {
     if (!sidesDone_) lines.emplace_back(QLineF(x1, y1, x2, y2), colour);
   }
-  void Circle(double, double, double, tarvell::Colour, double) override {}
+  void Circle(double /*centreX*/, double /*centreY*/, double /*radius*/,
+              tarvell::Colour /*colour*/, double /*aspect*/) override {}
 
   std::vector<std::pair<QLineF, tarvell::Colour>> lines;
 
