@@ -31,20 +31,22 @@ class BoardView : public QWidget, public Surface {
               double aspect) override;
 
   QPointF ToBoardUnits(QPointF widgetPosition) const;
+  QTransform UnitsToPixels() const;
   const QImage& picture() const { return picture_; }
 
  signals:
   void repaintNeeded();
   void pressed(float x, float y);
   void moved(float x, float y);
+  void left();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
-  QTransform UnitsToPixels() const;
   void Drew(QRectF pixelArea);
 
   QImage picture_;
