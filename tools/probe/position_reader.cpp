@@ -31,8 +31,12 @@ std::optional<int> FieldSize(const std::string& word) {
   return value;
 }
 
+// Streamed rather than joined with +: GCC 12 at -O3 takes the inserts of such a chain for
+// overlapping copies and warns.
 std::string Position(int i, int j) {
-  return "(" + std::to_string(i) + ", " + std::to_string(j) + ")";
+  std::ostringstream text;
+  text << '(' << i << ", " << j << ')';
+  return text.str();
 }
 
 // What position (i, j) of a field whose lattice ends at (last i, last j) may hold.
