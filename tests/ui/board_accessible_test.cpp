@@ -20,13 +20,17 @@ QString Read(QObject* object, QAccessible::Text text) {
 }
 
 // Every name and value a reader finds in a window, its own and its children's.
-QStringList TextsOf(QAccessibleInterface* face) {
+QStringList TextsOf(QAccessibleInterface* window) {
   QStringList texts;
-  if (face == nullptr) return texts;
-  for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Value}) {
-    if (!face->text(kind).isEmpty()) texts << face->text(kind);
+  QList<QAccessibleInterface*> toRead{window};
+  while (!toRead.isEmpty()) {
+    QAccessibleInterface* face = toRead.takeFirst();
+    if (face == nullptr) continue;
+    for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Value}) {
+      if (!face->text(kind).isEmpty()) texts << face->text(kind);
+    }
+    for (int k = 0; k < face->childCount(); ++k) toRead << face->child(k);
   }
-  for (int k = 0; k < face->childCount(); ++k) texts << TextsOf(face->child(k));
   return texts;
 }
 

@@ -7,13 +7,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "message_box_answer.h"
 #include "window_test_support.h"
 
 using tarvell::CellSide;
 using tarvell::Side;
 using tarvell::testing::IsFreshGame;
-using tarvell::testing::MessageBoxAnswer;
 using tarvell::testing::PixelOf;
 using tarvell::testing::Press;
 using tarvell::ui::MainWindow;
