@@ -5,21 +5,19 @@ namespace tarvell {
 
 CellCounts CountCells(const PlayField& playField) {
   CellCounts counts;
-  for (int xc = 1; xc <= playField.FieldWidth(); ++xc) {
-    for (int yc = 1; yc <= playField.FieldHeight(); ++yc) {
-      switch (playField.CellCode(xc, yc)) {
-        case kEmpty:
-          ++counts.untaken;
-          break;
-        case kComputerCell:
-          ++counts.computer;
-          break;
-        case kHumanCell:
-          ++counts.human;
-          break;
-        default:
-          break;
-      }
+  for (const auto [xc, yc] : playField.Cells()) {
+    switch (playField.CellCode(xc, yc)) {
+      case kEmpty:
+        ++counts.untaken;
+        break;
+      case kComputerCell:
+        ++counts.computer;
+        break;
+      case kHumanCell:
+        ++counts.human;
+        break;
+      default:
+        break;
     }
   }
   return counts;
