@@ -38,9 +38,12 @@ void CursorOverlay::setCursorShown(bool shown) {
 void CursorOverlay::refresh() {
   if (geometry() != board_.rect()) setGeometry(board_.rect());
   update(painted_);
-  painted_ = shown_ ? frame().toAlignedRect().adjusted(-kFramePen, -kFramePen, kFramePen, kFramePen)
-                    : QRect();
-  update(painted_);
+  painted_ = QRect();
+  if (shown_) update(frameArea());
+}
+
+QRect CursorOverlay::frameArea() const {
+  return frame().toAlignedRect().adjusted(-kFramePen, -kFramePen, kFramePen, kFramePen);
 }
 
 QRectF CursorOverlay::frame() const {
@@ -55,6 +58,9 @@ QRectF CursorOverlay::frame() const {
 
 void CursorOverlay::paintEvent(QPaintEvent* /*event*/) {
   if (!shown_) return;
+  // Wherever the frame was painted must be repainted when it goes, also where a new game of
+  // another size or a full repaint put it.
+  painted_ = painted_.united(frameArea());
   QPainter painter(this);
   painter.setPen(QPen(palette().highlight().color(), kFramePen));
   painter.setBrush(Qt::NoBrush);

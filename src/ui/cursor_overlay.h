@@ -30,10 +30,12 @@ class CursorOverlay : public QWidget {
  private:
   // The frame's rectangle in pixels, with room for its pen.
   QRectF frame() const;
+  QRect frameArea() const;
 
   BoardView& board_;
   const Game& game_;
   bool shown_ = false;
+  // Where the frame has been painted since it was last taken away.
   QRect painted_;
 };
 
