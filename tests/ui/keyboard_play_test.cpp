@@ -94,6 +94,7 @@ class KeyboardPlayTest : public tarvell::testing::MainWindowFixture {
   void keysDuringTheComputersPauseAreTheHumansNextMove();
   void keysUnderTheResultBoxDoNothingOnTheBoard();
   void theCursorShowsAfterAKeyAndLeavesNoTraceAfterAPointerMove();
+  void aNewFieldSizeLeavesNoFrameBehind();
 };
 
 void KeyboardPlayTest::theBoardHasTheKeyboardFromTheStartAndAfterADialog() {
@@ -370,6 +371,26 @@ void KeyboardPlayTest::theCursorShowsAfterAKeyAndLeavesNoTraceAfterAPointerMove(
   QCOMPARE(CountColour(after, highlight), 0);
   board.repaint();  // the board as drawn from the lattice, without any cursor
   QVERIFY(Shown(window) == after);
+}
+
+void KeyboardPlayTest::aNewFieldSizeLeavesNoFrameBehind() {
+  MainWindow& window = mainWindow();
+  tarvell::ui::BoardView& board = window.board();
+  const QRgb highlight = board.palette().highlight().color().rgb() & 0xFFFFFF;
+  Press(window, Qt::Key_Right);  // the right side of (1, 1) on the 5 by 5 field
+  window.game().ChangeFieldSize(1, 2);  // repainted where that side now lies: x = 20, y 10 to 20
+  QVERIFY(CountColour(Shown(window), highlight) > 0);
+  Press(window, Qt::Key_Down);  // the bottom of (1, 1): y = 20, x 10 to 20
+  const QImage shown = Shown(window);
+  const QRect around = QRect(PixelOf(board, {10, 17}), PixelOf(board, {20, 23}));
+  int outside = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      outside += (shown.pixel(x, y) & 0xFFFFFF) == highlight && !around.contains(x, y);
+    }
+  }
+  QCOMPARE(outside, 0);
+  QVERIFY(CountColour(shown, highlight) > 0);
 }
 
 QTEST_MAIN(KeyboardPlayTest)
