@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "about_box.h"
+#include "board_keyboard.h"
 #include "board_view.h"
 #include "field_size_dialog.h"
 #include "game/game.h"
@@ -35,6 +36,7 @@ class MainWindow : public QMainWindow {
   BoardView* board_;
   QtToolkit toolkit_;
   Game game_;
+  BoardKeyboard keyboard_;
 
   // Open at most once each; cleared as soon as a dialog closes, before Qt deletes it.
   QPointer<FieldSizeDialog> fieldSizeDialog_;
