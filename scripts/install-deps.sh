@@ -11,6 +11,7 @@ packages=(
   librsvg2-bin
   desktop-file-utils appstream dpkg-dev file
   clang-tidy
+  clang libclang-rt-14-dev
 )
 
 missing=()
