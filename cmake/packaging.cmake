@@ -2,14 +2,21 @@
 set(CPACK_PACKAGE_NAME tarvell)
 set(CPACK_PACKAGE_VENDOR "The Tarvell developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "dots and boxes against the computer")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A single-window game of dots and boxes: one human against the computer, in Russian.")
+# Debian shows each line as it stands, so none is longer than 80 columns.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+       "Tarvell is the game of dots and boxes for one player against the computer,"
+       "in a single window with Russian texts. In one move a player draws one side"
+       "of any cell; whoever closes the fourth side of a cell takes it and moves"
+       "again. When every cell is taken, whoever holds more cells wins."
+       ""
+       "The field is 5 by 5 cells unless the size file or the field-size dialog"
+       "gives another size, up to 30 by 30.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Tarvell developers")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TARVELL_CONTACT})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps finds the libraries the program links. Qt loads at run time what no linker

@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core
   librsvg2-bin
   desktop-file-utils appstream dpkg-dev file
+  lintian devscripts
   clang-tidy
   clang libclang-rt-14-dev
 )

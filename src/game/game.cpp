@@ -2,10 +2,10 @@
 #include "game/game.h"
 
 #include "game/board/board_drawing.h"
+#include "game/board/hit_test.h"
 #include "game/computer/captures.h"
 #include "game/computer/computer_move.h"
 #include "game/game_result.h"
-#include "game/board/hit_test.h"
 #include "game/new_game.h"
 
 namespace tarvell {
@@ -35,15 +35,13 @@ void Game::PointerDown(float x, float y) {
   playField_(SidePosition(*hit)) = kDrawn;
 
   bool humanCaptured = false;
-  for (int xc = 1; xc <= playField_.FieldWidth(); ++xc) {
-    for (int yc = 1; yc <= playField_.FieldHeight(); ++yc) {
-      if (playField_.CellCode(xc, yc) != kEmpty || playField_.GetMarks(xc, yc) != 4) continue;
-      playField_.SetCellCode(xc, yc, kHumanCell);
-      DrawField();
-      CheckGameOver();
-      if (stopped_) return;
-      humanCaptured = true;
-    }
+  for (const auto [xc, yc] : playField_.Cells()) {
+    if (playField_.CellCode(xc, yc) != kEmpty || playField_.GetMarks(xc, yc) != 4) continue;
+    playField_.SetCellCode(xc, yc, kHumanCell);
+    DrawField();
+    CheckGameOver();
+    if (stopped_) return;
+    humanCaptured = true;
   }
   if (humanCaptured) return;  // a human who closes a cell moves again
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "game/board/hover_highlight.h"
-#include "game/lattice/play_field.h"
 #include "game/computer/random_source.h"
+#include "game/lattice/play_field.h"
 #include "game/toolkit.h"
 
 namespace tarvell {
@@ -14,7 +14,10 @@ namespace tarvell {
 // events; the running sequence then goes on with the lattice as the nested call left it.
 class Game {
  public:
-  explicit Game(Toolkit& toolkit) : toolkit_(toolkit) {}
+  // A game goes on from `position`; the program starts from the empty lattice of size 0 by 0,
+  // which its first NewGame replaces.
+  explicit Game(Toolkit& toolkit, const PlayField& position = {})
+      : toolkit_(toolkit), playField_(position) {}
 
   // The one entry to every game; the game in progress is dropped.
   void NewGame();

@@ -7,21 +7,19 @@ std::optional<std::string> ResultMessage(const PlayField& playField) {
   int human = 0;
   int computer = 0;
   bool allTaken = true;
-  for (int xc = 1; xc <= playField.FieldWidth(); ++xc) {
-    for (int yc = 1; yc <= playField.FieldHeight(); ++yc) {
-      switch (playField.CellCode(xc, yc)) {
-        case kEmpty:
-          allTaken = false;
-          break;
-        case kComputerCell:
-          ++computer;
-          break;
-        case kHumanCell:
-          ++human;
-          break;
-        default:
-          break;
-      }
+  for (const auto [xc, yc] : playField.Cells()) {
+    switch (playField.CellCode(xc, yc)) {
+      case kEmpty:
+        allTaken = false;
+        break;
+      case kComputerCell:
+        ++computer;
+        break;
+      case kHumanCell:
+        ++human;
+        break;
+      default:
+        break;
     }
   }
   if (!allTaken) return std::nullopt;

@@ -17,12 +17,14 @@ expect_file() {
   fi
 }
 
-expect_file bin/tarvell
-[ -x "$root/bin/tarvell" ] || { echo "not executable: /usr/bin/tarvell"; failures=$((failures + 1)); }
+expect_file games/tarvell
+[ -x "$root/games/tarvell" ] || { echo "not executable: /usr/games/tarvell"; failures=$((failures + 1)); }
 expect_file share/applications/tarvell.desktop
 expect_file share/metainfo/io.github.tarvell.tarvell.metainfo.xml
 expect_file share/icons/hicolor/scalable/apps/tarvell.svg
+expect_file share/man/man6/tarvell.6.gz
 expect_file share/doc/tarvell/copyright
+expect_file share/doc/tarvell/changelog.gz
 
 # A PNG keeps its width and height as two big-endian 32-bit numbers from byte 16 on; a theme that
 # finds a picture of another size in a size folder scales it, blurred.

@@ -51,11 +51,13 @@ TEST(LeadingNumber, ReadsSignDigitsAndFullStopUpToTheFirstOtherCharacter) {
       {"\xC2\xA0" "5", 0},  // a no-break space is not a blank
       {"\xD0\xBF\xD1\x8F\xD1\x82\xD1\x8C", 0},  // a Cyrillic word
       {std::string(400, '9'), kInfinity},
-      {"-" + std::string(400, '9'), -kInfinity},
+      // Long texts are built by appending, here and below: GCC 12 at -O3 takes the insert that
+      // "literal" + string makes for an overlapping copy and warns.
+      {std::string("-").append(400, '9'), -kInfinity},
       {std::string(100000, '1'), kInfinity},
-      {"0." + std::string(100000, '0') + "7", 0},
-      {"5" + std::string(100000, 'x'), 5},
-      {"3" + std::string(100000, ' ') + "4", 34},
+      {std::string("0.").append(100000, '0').append("7"), 0},
+      {std::string("5").append(100000, 'x'), 5},
+      {std::string("3").append(100000, ' ').append("4"), 34},
       {std::string(100000, '0') + "29", 29},
   };
   for (const auto& c : cases) {
@@ -112,10 +114,10 @@ TEST(ConfirmFieldSize, AcceptsNonZeroProductUpToThirtyAndRoundsHalfToEven) {
       {"-32768.6", "5", std::nullopt},
       {"5", "-99999999999999999999", std::nullopt},
       {std::string(400, '9'), "5", std::nullopt},
-      {"-" + std::string(400, '9'), "5", std::nullopt},
-      {"-" + std::string(400, '9'), "0", std::nullopt},
+      {std::string("-").append(400, '9'), "5", std::nullopt},
+      {std::string("-").append(400, '9'), "0", std::nullopt},
       {std::string(100000, '7'), "5", std::nullopt},
-      {"5", "0." + std::string(100000, '0') + "1", std::nullopt},
+      {"5", std::string("0.").append(100000, '0').append("1"), std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("width \"" + c.width.substr(0, 40) + "\", height \"" + c.height.substr(0, 40) +

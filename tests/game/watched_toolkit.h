@@ -81,7 +81,7 @@ class WatchedToolkit : public RecordingToolkit {
   void CheckResult(const std::string& text);
   void CheckPoint(const std::string& where);
   void TakeSnapshot();
-  bool ComputerJustTookACellBeside(int i, int j) const;
+  bool ComputerJustTookACellBeside(LatticePos side) const;
   bool InsideBoard(double x, double y) const;
 
   const PlayField* playField_ = nullptr;
