@@ -14,3 +14,5 @@ endif()
 # A sanitizer report must stop the run, so that libFuzzer keeps the input as a finding.
 add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 add_link_options(-fsanitize=address,undefined)
+# The assertions stay on, so that a broken precondition is a finding too.
+add_compile_options(-UNDEBUG)

@@ -5,14 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <sstream>
 #include <string>
 
 #include "computer_reply_check.h"
 #include "fuzz_check.h"
-#include "game/lattice/cell_geometry.h"
 #include "position_reader.h"
+#include "soundness/lattice_soundness.h"
 
 namespace tarvell::fuzz {
 namespace {
@@ -20,40 +19,6 @@ namespace {
 // The reference search takes seconds on a large field with long chains; on fields up to this
 // many cells it stays within milliseconds, and the reader treats every size alike.
 constexpr int kMostCellsReplied = 64;
-
-std::string At(int i, int j) { return "(" + std::to_string(i) + ", " + std::to_string(j) + ")"; }
-
-// What is wrong with the lattice, if anything: a size of 1 to 30 each way, nothing outside its
-// block, the border drawn, inner dots empty, sides 0 or 1, cells 0, 2 or 3 and closed if taken.
-std::optional<std::string> LatticeFault(const PlayField& field) {
-  const int w = field.FieldWidth();
-  const int h = field.FieldHeight();
-  if (w < 1 || w > kMaxFieldSize || h < 1 || h > kMaxFieldSize) {
-    return "a size of " + std::to_string(w) + " by " + std::to_string(h);
-  }
-  for (int j = 1; j <= kLatticeSize; ++j) {
-    for (int i = 1; i <= kLatticeSize; ++i) {
-      const Value v = field(i, j);
-      const bool inBlock = i <= 2 * w + 1 && j <= 2 * h + 1;
-      const bool border = i == 1 || j == 1 || i == 2 * w + 1 || j == 2 * h + 1;
-      const bool dot = i % 2 == 1 && j % 2 == 1;
-      const bool centre = i % 2 == 0 && j % 2 == 0;
-      bool sound = false;
-      if (inBlock && border) {
-        sound = v == kDrawn;
-      } else if (!inBlock || dot) {
-        sound = v == kEmpty;
-      } else if (centre) {
-        sound = v == kEmpty || ((v == kComputerCell || v == kHumanCell) &&
-                                field.GetMarks(i / 2, j / 2) == 4);
-      } else {
-        sound = v == kEmpty || v == kDrawn;
-      }
-      if (!sound) return At(i, j) + " holds " + std::to_string(v);
-    }
-  }
-  return std::nullopt;
-}
 
 }  // namespace
 }  // namespace tarvell::fuzz
@@ -71,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RandomSource random;
   try {
     while (const auto field = reader.Next()) {
-      const auto fault = LatticeFault(*field);
-      Require(!fault, [&] { return "the reader handed out a position where " + *fault; });
+      const auto fault = FirstFault(*field);
+      Require(!fault, [&] { return "the reader handed out a position where " + fault->what; });
       if (field->FieldWidth() * field->FieldHeight() <= kMostCellsReplied) {
         RequireLiteralReply(*field, random);
       }

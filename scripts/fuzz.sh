@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang's libFuzzer, AddressSanitizer and UBSan in build-fuzz/, and
-# runs each for the given number of seconds (default 60), one after the other. Fails on any
-# crash, leak, timeout, memory blow-up or sanitizer report, and prints the input that caused it.
+# Builds the fuzz targets with clang's libFuzzer, AddressSanitizer and UBSan in build-fuzz/ (the
+# "fuzz" preset), and runs each for the given number of seconds (default 60), one after the
+# other. Fails on any crash, leak, timeout, memory blow-up or sanitizer report, and prints the
+# input that caused it.
 # New inputs that reach new code collect in build-fuzz/corpus/<target>/, beside the seeds in
 # fuzz/corpus/<target>/, which are only read.
 set -euo pipefail
@@ -12,11 +13,10 @@ seconds=${1:-60}
 # game long enough sequences of events to fill and finish a large field.
 targets=(size_file:4096 field_size_entry:20000 position_reader:8192 game:2048)
 
-echo "== configuring build-fuzz/ (clang, libFuzzer, AddressSanitizer, UBSan)"
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DTARVELL_FUZZ=ON >/dev/null
+echo "== configuring build-fuzz/ (preset fuzz: clang, libFuzzer, AddressSanitizer, UBSan)"
+cmake --preset fuzz >/dev/null
 echo "== building the fuzz targets"
-cmake --build build-fuzz --parallel --target tarvell_fuzzers
+cmake --build --preset fuzz --parallel
 
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
 # The size file target writes a file for every input: in memory, where /dev/shm allows it.
