@@ -89,10 +89,15 @@ void Game::ComputerTurn() {
 }
 
 void Game::Delay(double seconds) {
+  // Events are pumped at least once, and the pause ends no sooner than `seconds` after it began
+  // on the toolkit's clock, however early a wait comes back.
   const double start = toolkit_.MonotonicSeconds();
+  double left = seconds;
   do {
-    toolkit_.PumpEvents();
-  } while (!stopped_ && toolkit_.MonotonicSeconds() - start < seconds);
+    toolkit_.PumpEventsFor(left);
+    if (stopped_) return;
+    left = seconds - (toolkit_.MonotonicSeconds() - start);
+  } while (left > 0);
 }
 
 }  // namespace tarvell

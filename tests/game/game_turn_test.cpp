@@ -148,7 +148,7 @@ TEST_F(LastCapturesTest, WhenTheComputersCapturesEndTheGameItOpensTheNextOne) {
   // On the fresh board no side is safe and the first one reached is drawn at once.
   EXPECT_EQ(DrawnSides(), 8 + 1);
   EXPECT_EQ(field()(SidePosition(1, 1, Side::Right)), kDrawn);
-  EXPECT_EQ(toolkit_.calls().back(), "pen 1");
+  EXPECT_EQ(toolkit_.calls().back(), "end redraw");
 }
 
 TEST_F(LastCapturesTest, StoppingUnderTheResultBoxStartsNoNewGame) {

@@ -328,10 +328,10 @@ void WatchedToolkit::ShowInformation(const std::string& text) {
   lastCall_.pop_back();
 }
 
-void WatchedToolkit::PumpEvents() {
+void WatchedToolkit::PumpEventsFor(double seconds) {
   Note(LastCall::Other);
   lastCall_.push_back(LastCall::Other);
-  RecordingToolkit::PumpEvents();
+  RecordingToolkit::PumpEventsFor(seconds);
   lastCall_.pop_back();
   lastCall_.back() = LastCall::Pump;
 }

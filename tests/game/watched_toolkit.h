@@ -62,7 +62,7 @@ class WatchedToolkit : public RecordingToolkit {
   void Circle(double centreX, double centreY, double radius, Colour colour,
               double aspect) override;
   void ShowInformation(const std::string& text) override;
-  void PumpEvents() override;
+  void PumpEventsFor(double seconds) override;
   double MonotonicSeconds() override;
 
  private:

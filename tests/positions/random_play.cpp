@@ -45,10 +45,10 @@ int DrawHumanSide(PlayField& field, LatticePos side) {
   return taken;
 }
 
-PlayField MiddleGame(int n, std::uint64_t seed) {
+PlayField MiddleGame(int width, int height, std::uint64_t seed) {
   std::mt19937_64 human(seed);
   RandomSource computer;
-  PlayField field = FreshField(n, n);
+  PlayField field = FreshField(width, height);
   const std::size_t innerSides = EmptySides(field).size();
   for (;;) {
     const auto side = RandomEmptySide(field, human);
