@@ -18,6 +18,7 @@ constexpr double kComputerPauseSeconds = 0.1;
 void Game::NewGame() {
   if (stopped_) return;
   StartNewGame(playField_, toolkit_.BoardSurface(), toolkit_.ProgramFolder());
+  cursor_ = ClampCursor(cursor_, playField_.FieldWidth(), playField_.FieldHeight());
 }
 
 void Game::ChangeFieldSize(std::int16_t width, std::int16_t height) {
@@ -56,6 +57,21 @@ void Game::PointerDown(float x, float y) {
 void Game::PointerMove(float x, float y) {
   if (stopped_) return;
   hover_.PointerMove(playField_, toolkit_.BoardSurface(), x, y);
+}
+
+void Game::PointerLeave() {
+  if (stopped_) return;
+  hover_.PointerLeft(playField_, toolkit_.BoardSurface());
+}
+
+void Game::MoveCursor(Side towards) {
+  cursor_ =
+      tarvell::MoveCursor(cursor_, towards, playField_.FieldWidth(), playField_.FieldHeight());
+}
+
+void Game::PlayCursorSide() {
+  const BoardPoint middle = HitMiddle(cursor_);
+  PointerDown(middle.x, middle.y);
 }
 
 void Game::DrawField() {

@@ -170,4 +170,6 @@ void BoardView::mouseMoveEvent(QMouseEvent* event) {
   emit moved(static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
 
+void BoardView::leaveEvent(QEvent* /*event*/) { emit left(); }
+
 }  // namespace tarvell::ui

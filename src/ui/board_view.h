@@ -38,6 +38,7 @@ class BoardView : public QWidget, public Surface {
               double aspect) override;
 
   QPointF ToBoardUnits(QPointF widgetPosition) const;
+  QTransform UnitsToPixels() const;
   // The picture with everything drawn so far, in device pixels.
   const QImage& picture() const;
   // Device pixels per pixel of the widget: what the screen's scale asks for.
@@ -47,11 +48,13 @@ class BoardView : public QWidget, public Surface {
   void repaintNeeded();
   void pressed(float x, float y);
   void moved(float x, float y);
+  void left();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   // One line, or one ellipse outline, in widget pixels, with the pen it was drawn with.
@@ -63,7 +66,6 @@ class BoardView : public QWidget, public Surface {
     int penWidth;
   };
 
-  QTransform UnitsToPixels() const;
   void Add(const Stroke& stroke, QRectF pixelArea);
   void Drew(QRectF pixelArea);
   bool PictureFits() const;
