@@ -2,10 +2,10 @@
 #include "game/game.h"
 
 #include "game/board/board_drawing.h"
+#include "game/board/hit_test.h"
 #include "game/computer/captures.h"
 #include "game/computer/computer_move.h"
 #include "game/game_result.h"
-#include "game/board/hit_test.h"
 #include "game/new_game.h"
 
 namespace tarvell {
@@ -18,6 +18,7 @@ constexpr double kComputerPauseSeconds = 0.1;
 void Game::NewGame() {
   if (stopped_) return;
   StartNewGame(playField_, toolkit_.BoardSurface(), toolkit_.ProgramFolder());
+  cursor_ = ClampCursor(cursor_, playField_.FieldWidth(), playField_.FieldHeight());
 }
 
 void Game::ChangeFieldSize(std::int16_t width, std::int16_t height) {
@@ -35,15 +36,13 @@ void Game::PointerDown(float x, float y) {
   playField_(SidePosition(*hit)) = kDrawn;
 
   bool humanCaptured = false;
-  for (int xc = 1; xc <= playField_.FieldWidth(); ++xc) {
-    for (int yc = 1; yc <= playField_.FieldHeight(); ++yc) {
-      if (playField_.CellCode(xc, yc) != kEmpty || playField_.GetMarks(xc, yc) != 4) continue;
-      playField_.SetCellCode(xc, yc, kHumanCell);
-      DrawField();
-      CheckGameOver();
-      if (stopped_) return;
-      humanCaptured = true;
-    }
+  for (const auto [xc, yc] : playField_.Cells()) {
+    if (playField_.CellCode(xc, yc) != kEmpty || playField_.GetMarks(xc, yc) != 4) continue;
+    playField_.SetCellCode(xc, yc, kHumanCell);
+    DrawField();
+    CheckGameOver();
+    if (stopped_) return;
+    humanCaptured = true;
   }
   if (humanCaptured) return;  // a human who closes a cell moves again
 
@@ -58,6 +57,21 @@ void Game::PointerDown(float x, float y) {
 void Game::PointerMove(float x, float y) {
   if (stopped_) return;
   hover_.PointerMove(playField_, toolkit_.BoardSurface(), x, y);
+}
+
+void Game::PointerLeave() {
+  if (stopped_) return;
+  hover_.PointerLeft(playField_, toolkit_.BoardSurface());
+}
+
+void Game::MoveCursor(Side towards) {
+  cursor_ =
+      tarvell::MoveCursor(cursor_, towards, playField_.FieldWidth(), playField_.FieldHeight());
+}
+
+void Game::PlayCursorSide() {
+  const BoardPoint middle = HitMiddle(cursor_);
+  PointerDown(middle.x, middle.y);
 }
 
 void Game::DrawField() {
@@ -88,10 +102,15 @@ void Game::ComputerTurn() {
 }
 
 void Game::Delay(double seconds) {
+  // Events are pumped at least once, and the pause ends no sooner than `seconds` after it began
+  // on the toolkit's clock, however early a wait comes back.
   const double start = toolkit_.MonotonicSeconds();
+  double left = seconds;
   do {
-    toolkit_.PumpEvents();
-  } while (!stopped_ && toolkit_.MonotonicSeconds() - start < seconds);
+    toolkit_.PumpEventsFor(left);
+    if (stopped_) return;
+    left = seconds - (toolkit_.MonotonicSeconds() - start);
+  } while (left > 0);
 }
 
 }  // namespace tarvell

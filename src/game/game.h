@@ -4,8 +4,9 @@
 #include <cstdint>
 
 #include "game/board/hover_highlight.h"
-#include "game/lattice/play_field.h"
+#include "game/board/side_cursor.h"
 #include "game/computer/random_source.h"
+#include "game/lattice/play_field.h"
 #include "game/toolkit.h"
 
 namespace tarvell {
@@ -14,7 +15,10 @@ namespace tarvell {
 // events; the running sequence then goes on with the lattice as the nested call left it.
 class Game {
  public:
-  explicit Game(Toolkit& toolkit) : toolkit_(toolkit) {}
+  // A game goes on from `position`; the program starts from the empty lattice of size 0 by 0,
+  // which its first NewGame replaces.
+  explicit Game(Toolkit& toolkit, const PlayField& position = {})
+      : toolkit_(toolkit), playField_(position) {}
 
   // The one entry to every game; the game in progress is dropped.
   void NewGame();
@@ -27,11 +31,19 @@ class Game {
   void PointerDown(float x, float y);
   // A pointer move over the board, in board units: the hover highlight.
   void PointerMove(float x, float y);
+  // The pointer left the board: the hover highlight is taken away.
+  void PointerLeave();
+  // An arrow key: the keyboard cursor turns or moves that way (see MoveCursor).
+  void MoveCursor(Side towards);
+  // Enter or Space: a pointer-down in the middle of the hit rectangle of the cursor's side.
+  void PlayCursorSide();
   // The program is ending: the move running, if any, stops at once and nothing is drawn,
   // shown or moved any more.
   void Stop() { stopped_ = true; }
 
   const PlayField& playField() const { return playField_; }
+  // Kept across games; a new game moves it into the field if the field shrank.
+  CellSide cursor() const { return cursor_; }
 
  private:
   void DrawField();
@@ -44,6 +56,7 @@ class Game {
   PlayField playField_;
   RandomSource random_;
   HoverHighlight hover_;
+  CellSide cursor_ = kCursorStart;
   bool stopped_ = false;
 };
 

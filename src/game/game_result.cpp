@@ -3,31 +3,33 @@
 
 namespace tarvell {
 
-std::optional<std::string> ResultMessage(const PlayField& playField) {
-  int human = 0;
-  int computer = 0;
-  bool allTaken = true;
-  for (int xc = 1; xc <= playField.FieldWidth(); ++xc) {
-    for (int yc = 1; yc <= playField.FieldHeight(); ++yc) {
-      switch (playField.CellCode(xc, yc)) {
-        case kEmpty:
-          allTaken = false;
-          break;
-        case kComputerCell:
-          ++computer;
-          break;
-        case kHumanCell:
-          ++human;
-          break;
-        default:
-          break;
-      }
+CellCounts CountCells(const PlayField& playField) {
+  CellCounts counts;
+  for (const auto [xc, yc] : playField.Cells()) {
+    switch (playField.CellCode(xc, yc)) {
+      case kEmpty:
+        ++counts.untaken;
+        break;
+      case kComputerCell:
+        ++counts.computer;
+        break;
+      case kHumanCell:
+        ++counts.human;
+        break;
+      default:
+        break;
     }
   }
-  if (!allTaken) return std::nullopt;
-  const std::string score = "Счет " + std::to_string(human) + ":" + std::to_string(computer);
-  if (human > computer) return "Вы выиграли!\n" + score + " в вашу пользу.";
-  if (computer > human) return "Я выиграл!\n" + score + " в мою пользу!";
+  return counts;
+}
+
+std::optional<std::string> ResultMessage(const PlayField& playField) {
+  const CellCounts counts = CountCells(playField);
+  if (counts.untaken > 0) return std::nullopt;
+  const std::string score =
+      "Счет " + std::to_string(counts.human) + ":" + std::to_string(counts.computer);
+  if (counts.human > counts.computer) return "Вы выиграли!\n" + score + " в вашу пользу.";
+  if (counts.computer > counts.human) return "Я выиграл!\n" + score + " в мою пользу!";
   return std::string("Ничья!");
 }
 

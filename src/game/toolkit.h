@@ -18,6 +18,11 @@ inline constexpr Colour kBoardBackground = 0xE0E0E0;
 class Surface {
  public:
   virtual ~Surface() = default;
+  // Bracket one whole redraw of the board. Between the two calls every side and mark drawn since
+  // the surface was last cleared is drawn over, so the surface may drop whatever it has not yet
+  // shown of them, and show the redraw in one go.
+  virtual void BeginRedraw() = 0;
+  virtual void EndRedraw() = 0;
   virtual void ClearSurface() = 0;
   virtual void SetUserCoordinates(float left, float top, float width, float height) = 0;
   virtual void SetPenWidth(int pixels) = 0;
@@ -34,8 +39,10 @@ class Toolkit {
   virtual Surface& BoardSurface() = 0;
   // Shows text with the information icon and an OK button; returns once it is dismissed.
   virtual void ShowInformation(const std::string& text) = 0;
-  // Dispatches the window events that are pending, then returns.
-  virtual void PumpEvents() = 0;
+  // Dispatches window events as they come for up to `seconds`, waiting for them without using
+  // the processor, then returns; with no time left, only the events already pending. It may
+  // return sooner (as when the program is ending): the caller reads the clock.
+  virtual void PumpEventsFor(double seconds) = 0;
   // Seconds on a clock that only goes forward.
   virtual double MonotonicSeconds() = 0;
   // The folder of the program's executable, without a trailing separator.

@@ -2,19 +2,24 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
 #include <QRect>
 #include <QRectF>
 #include <QTransform>
 #include <QWidget>
+#include <vector>
 
 #include "game/toolkit.h"
 
 namespace tarvell::ui {
 
 // The game draws on it at any time, not only while Qt paints, so what it draws goes into a
-// picture that paint events copy to the screen. When the window system asks for a part of the
-// board that the game did not just draw, the picture is erased and repaintNeeded is emitted, as
-// if the surface kept no drawing of its own.
+// picture that paint events copy to the screen. Drawing is collected and put into the picture
+// only when it is about to be shown, through one painter, so a redraw that is drawn over before
+// anyone can see it costs nothing. When the window system asks for a part of the board that the
+// game did not just draw, the picture is erased and repaintNeeded is emitted, as if the surface
+// kept no drawing of its own. The picture has as many pixels as the screen shows for the widget,
+// so lines stay sharp on a scaled screen.
 class BoardView : public QWidget, public Surface {
   Q_OBJECT
 
@@ -23,6 +28,8 @@ class BoardView : public QWidget, public Surface {
 
   explicit BoardView(QWidget* parent = nullptr);
 
+  void BeginRedraw() override;
+  void EndRedraw() override;
   void ClearSurface() override;
   void SetUserCoordinates(float left, float top, float width, float height) override;
   void SetPenWidth(int pixels) override;
@@ -31,25 +38,47 @@ class BoardView : public QWidget, public Surface {
               double aspect) override;
 
   QPointF ToBoardUnits(QPointF widgetPosition) const;
-  const QImage& picture() const { return picture_; }
+  QTransform UnitsToPixels() const;
+  // The picture with everything drawn so far, in device pixels.
+  const QImage& picture() const;
+  // Device pixels per pixel of the widget: what the screen's scale asks for.
+  qreal PictureRatio() const { return devicePixelRatioF(); }
 
  signals:
   void repaintNeeded();
   void pressed(float x, float y);
   void moved(float x, float y);
+  void left();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
-  QTransform UnitsToPixels() const;
-  void Drew(QRectF pixelArea);
+  // One line, or one ellipse outline, in widget pixels, with the pen it was drawn with.
+  struct Stroke {
+    bool ellipse;
+    QPointF from;  // an ellipse's centre
+    QPointF to;    // an ellipse's two radii
+    Colour colour;
+    int penWidth;
+  };
 
-  QImage picture_;
+  void Add(const Stroke& stroke, QRectF pixelArea);
+  void Drew(QRectF pixelArea);
+  bool PictureFits() const;
+  void ErasePicture() const;
+  void PutStrokesIntoPicture() const;
+
+  // What is drawn but not yet in the picture; the picture is made when it is about to be shown.
+  mutable QImage picture_;
+  mutable std::vector<Stroke> strokes_;
+  mutable bool clearFirst_ = false;
   QRectF units_;
   int penWidth_ = 2;
+  bool inRedraw_ = false;
   QRect drawnSinceLastPaint_;
   bool repainting_ = false;
 };

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "board_accessible.h"
 #include "message_boxes.h"
 #include "program_icon.h"
 #include "program_info.h"
@@ -34,10 +35,13 @@ MainWindow::MainWindow(QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       board_(new BoardView(this)),
       toolkit_(*board_, this),
-      game_(toolkit_) {
+      game_(toolkit_),
+      keyboard_(*board_, game_) {
   setWindowTitle(kProgramTitle);
   setWindowIcon(ProgramIcon());
   setCentralWidget(board_);
+  board_->setFocus();
+  QAccessible::installFactory(&BoardAccessible::Create);
   createActions();
   createMenus();
   // The board fills the client area below the menu bar, and the user cannot resize it.
@@ -45,6 +49,7 @@ MainWindow::MainWindow(QWidget* parent)
   connect(board_, &BoardView::repaintNeeded, this, [this] { game_.Paint(); });
   connect(board_, &BoardView::pressed, this, [this](float x, float y) { game_.PointerDown(x, y); });
   connect(board_, &BoardView::moved, this, [this](float x, float y) { game_.PointerMove(x, y); });
+  connect(board_, &BoardView::left, this, [this] { game_.PointerLeave(); });
   game_.NewGame();
 }
 
@@ -97,7 +102,10 @@ void MainWindow::showFieldSizeDialog() {
   ShowInFront(fieldSizeDialog_, [this] {
     auto* dialog = new FieldSizeDialog(this);
     connect(dialog, &FieldSizeDialog::sizeChosen, this,
-            [this](qint16 width, qint16 height) { game_.ChangeFieldSize(width, height); });
+            [this](qint16 width, qint16 height) {
+              game_.ChangeFieldSize(width, height);
+              AnnounceBoardChange(*board_, QAccessible::NameChanged);
+            });
     return dialog;
   });
 }

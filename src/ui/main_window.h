@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "about_box.h"
+#include "board_keyboard.h"
 #include "board_view.h"
 #include "field_size_dialog.h"
 #include "game/game.h"
@@ -38,6 +39,7 @@ class MainWindow : public QMainWindow {
   BoardView* board_;
   QtToolkit toolkit_;
   Game game_;
+  BoardKeyboard keyboard_;
 
   QAction* newGameAct_ = nullptr;
   QAction* fieldSizeAct_ = nullptr;

@@ -2,9 +2,11 @@
 #include "qt_toolkit.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 #include <chrono>
-#include <thread>
+#include <cmath>
 
 #include "board_view.h"
 #include "message_boxes.h"
@@ -17,10 +19,17 @@ void QtToolkit::ShowInformation(const std::string& text) {
   ui::ShowInformation(boxParent_, QString::fromStdString(text));
 }
 
-void QtToolkit::PumpEvents() {
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  // The computer's pause pumps in a loop; a short sleep keeps it from spinning a core.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+void QtToolkit::PumpEventsFor(double seconds) {
+  if (seconds <= 0) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return;
+  }
+  // An event loop of its own sleeps until the next event or the timer, and handles every kind of
+  // event as the main loop would. Quitting the program ends it at once.
+  QEventLoop loop;
+  const auto wait = std::chrono::milliseconds(static_cast<long>(std::ceil(seconds * 1000)));
+  QTimer::singleShot(wait, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 double QtToolkit::MonotonicSeconds() {

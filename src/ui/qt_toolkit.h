@@ -18,7 +18,7 @@ class QtToolkit : public Toolkit {
 
   Surface& BoardSurface() override;
   void ShowInformation(const std::string& text) override;
-  void PumpEvents() override;
+  void PumpEventsFor(double seconds) override;
   double MonotonicSeconds() override;
   std::string ProgramFolder() override;
 

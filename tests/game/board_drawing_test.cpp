@@ -19,6 +19,7 @@ TEST(DrawFieldTest, DrawsEverySideThenTheMarksOfATwoByOneBoard) {
   testing::RecordingToolkit surface;
   DrawField(field, surface);
   const std::vector<std::string> expected = {
+      "begin redraw",
       "line 10 10 10 20 000000",
       "line 20 10 20 20 000000",
       "line 10 10 20 10 000000",
@@ -32,6 +33,7 @@ TEST(DrawFieldTest, DrawsEverySideThenTheMarksOfATwoByOneBoard) {
       "line 17 13 13 17 000000",
       "circle 25 15 2 000000 1",
       "pen 1",
+      "end redraw",
   };
   EXPECT_EQ(surface.calls(), expected);
 }
@@ -62,7 +64,8 @@ TEST(DrawFieldTest, ASizeBelowOneDrawsNothingButStillEndsOnAOnePixelPen) {
   field.SetFieldSize(0, 3);
   testing::RecordingToolkit surface;
   DrawField(field, surface);
-  EXPECT_EQ(surface.calls(), (std::vector<std::string>{"pen 2", "pen 1"}));
+  EXPECT_EQ(surface.calls(),
+            (std::vector<std::string>{"begin redraw", "pen 2", "pen 1", "end redraw"}));
 }
 
 struct EllipseCase {

@@ -208,7 +208,7 @@ TEST(HardPositions, FastChoiceMatchesTheRules) {
     ExpectSameChoice(positions::Serpentine(n), random);
     ExpectSameChoice(positions::UpwardChain(n), random);
     ExpectSameChoice(positions::OneSafeSide(n), random);
-    ExpectSameChoice(positions::MiddleGame(n, kBaseSeed), random);
+    ExpectSameChoice(positions::MiddleGame(n, n, kBaseSeed), random);
   }
   std::mt19937_64 rng(kBaseSeed);
   ExpectSameChoice(positions::RandomLattice(30, 30, 0.65, rng), random);

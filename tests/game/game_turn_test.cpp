@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+
 #include "game/lattice/cell_geometry.h"
+#include "support/fresh_field.h"
 #include "support/recording_toolkit.h"
 
 namespace tarvell {
@@ -31,31 +36,47 @@ PointerAt MiddleOfSide(int xc, int yc, Side side) {
   return {x0 + 5, y0 + 9};
 }
 
+// A field as a new game leaves it, with some sides drawn as earlier moves would have drawn them.
+PlayField WithSides(int width, int height, std::initializer_list<CellSide> sides) {
+  PlayField field = testing::FreshField(width, height);
+  for (const CellSide side : sides) field(SidePosition(side)) = kDrawn;
+  return field;
+}
+
+// Every cell taken, the human's in the columns that `humans` picks, the computer's elsewhere,
+// except the cell of `open`, whose side is left undrawn: the human's next side ends the game.
+template <class Columns>
+PlayField OneSideFromTheEnd(int width, int height, CellSide open, Columns humans) {
+  PlayField field = testing::FreshField(width, height);
+  for (const auto [xc, yc] : field.Cells()) {
+    field.MarkAll(xc, yc);
+    field.SetCellCode(xc, yc, humans(xc) ? kHumanCell : kComputerCell);
+  }
+  field(SidePosition(open)) = kEmpty;
+  field.SetCellCode(open.xc, open.yc, kEmpty);
+  return field;
+}
+
 class GameTurnTest : public ::testing::Test {
  protected:
-  void Start(int width, int height) {
-    game_.ChangeFieldSize(static_cast<std::int16_t>(width), static_cast<std::int16_t>(height));
-    toolkit_.calls().clear();
-  }
+  // The game goes on from the position, as if earlier moves had left it so.
+  void StartFrom(const PlayField& position) { game_.emplace(toolkit_, position); }
+  void Start(int width, int height) { StartFrom(testing::FreshField(width, height)); }
   void Click(int xc, int yc, Side side) {
     const PointerAt at = MiddleOfSide(xc, yc, side);
-    game_.PointerDown(at.x, at.y);
+    game().PointerDown(at.x, at.y);
   }
-  // Positions are set up straight in the lattice, as earlier moves of a game would have left it.
-  PlayField& Lattice() { return const_cast<PlayField&>(game_.playField()); }
-  void Draw(int xc, int yc, Side side) { Lattice()(SidePosition(xc, yc, side)) = kDrawn; }
   int DrawnSides() const {
-    const PlayField& f = game_.playField();
-    int count = 0;
-    for (int i = 1; i <= f.LatticeColumns(); ++i) {
-      for (int j = 1; j <= f.LatticeRows(); ++j) count += (i + j) % 2 == 1 && f(i, j) == kDrawn;
-    }
-    return count;
+    const PlayField& f = field();
+    return static_cast<int>(std::ranges::count_if(f.Positions(), [&f](LatticePos p) {
+      return KindAt(p) == PositionKind::Side && f(p) == kDrawn;
+    }));
   }
-  const PlayField& field() const { return game_.playField(); }
+  Game& game() { return *game_; }
+  const PlayField& field() const { return game_->playField(); }
 
   testing::RecordingToolkit toolkit_;
-  Game game_{toolkit_};
+  std::optional<Game> game_;
 };
 
 TEST_F(GameTurnTest, AMissChangesNothingAndTheComputerDoesNotMove) {
@@ -63,14 +84,14 @@ TEST_F(GameTurnTest, AMissChangesNothingAndTheComputerDoesNotMove) {
   const LatticeArray before = field().Values();
   const PointerAt misses[] = {{20, 35}, {35, 30}, {25, 35}, {10.5f, 10.5f}, {5, 5}, {100, 30},
                               {20.5f, 32.5f}, {22.5f, 30.5f}, {10.5f, 35}};
-  for (const PointerAt at : misses) game_.PointerDown(at.x, at.y);
+  for (const PointerAt at : misses) game().PointerDown(at.x, at.y);
   EXPECT_EQ(field().Values(), before);
   EXPECT_TRUE(toolkit_.calls().empty());
 }
 
 TEST_F(GameTurnTest, ASideThatClosesNothingIsAnsweredByOneComputerSide) {
   Start(5, 5);
-  game_.PointerDown(20.5f, 35);  // the left side of cell (2, 3)
+  game().PointerDown(20.5f, 35);  // the left side of cell (2, 3)
   EXPECT_EQ(field()(SidePosition(2, 3, Side::Left)), kDrawn);
   EXPECT_EQ(DrawnSides(), 20 + 2);
   EXPECT_GE(toolkit_.pumps(), 1);
@@ -80,10 +101,7 @@ TEST_F(GameTurnTest, ASideThatClosesNothingIsAnsweredByOneComputerSide) {
 }
 
 TEST_F(GameTurnTest, ClosingACellGivesItToTheHumanWhoMovesAgain) {
-  Start(3, 3);
-  Draw(2, 2, Side::Left);
-  Draw(2, 2, Side::Right);
-  Draw(2, 2, Side::Top);
+  StartFrom(WithSides(3, 3, {{2, 2, Side::Left}, {2, 2, Side::Right}, {2, 2, Side::Top}}));
   Click(2, 2, Side::Bottom);
   EXPECT_EQ(field().CellCode(2, 2), kHumanCell);
   EXPECT_EQ(DrawnSides(), 12 + 4);  // no computer side
@@ -92,12 +110,8 @@ TEST_F(GameTurnTest, ClosingACellGivesItToTheHumanWhoMovesAgain) {
 }
 
 TEST_F(GameTurnTest, ASideThatClosesTwoCellsGivesBothWithARedrawEach) {
-  Start(3, 3);
-  Draw(2, 1, Side::Left);
-  Draw(2, 1, Side::Right);
-  Draw(2, 2, Side::Left);
-  Draw(2, 2, Side::Right);
-  Draw(2, 2, Side::Bottom);
+  StartFrom(WithSides(3, 3, {{2, 1, Side::Left}, {2, 1, Side::Right}, {2, 2, Side::Left},
+                             {2, 2, Side::Right}, {2, 2, Side::Bottom}}));
   Click(2, 1, Side::Bottom);
   EXPECT_EQ(field().CellCode(2, 1), kHumanCell);
   EXPECT_EQ(field().CellCode(2, 2), kHumanCell);
@@ -106,12 +120,8 @@ TEST_F(GameTurnTest, ASideThatClosesTwoCellsGivesBothWithARedrawEach) {
 }
 
 TEST_F(GameTurnTest, TheComputerTakesAWholeChainBeforeItsSide) {
-  Start(5, 5);
-  Draw(1, 3, Side::Top);
-  Draw(2, 3, Side::Top);
-  Draw(2, 3, Side::Bottom);
-  Draw(3, 3, Side::Top);
-  Draw(3, 3, Side::Bottom);
+  StartFrom(WithSides(5, 5, {{1, 3, Side::Top}, {2, 3, Side::Top}, {2, 3, Side::Bottom},
+                             {3, 3, Side::Top}, {3, 3, Side::Bottom}}));
   Click(1, 3, Side::Bottom);  // cell (1, 3) gets its third side, and the chain of three falls
   EXPECT_EQ(field().CellCode(1, 3), kComputerCell);
   EXPECT_EQ(field().CellCode(2, 3), kComputerCell);
@@ -127,8 +137,7 @@ TEST_F(GameTurnTest, TheComputerTakesAWholeChainBeforeItsSide) {
 class LastCapturesTest : public GameTurnTest {
  protected:
   void GiveAwayTheField() {
-    Start(2, 2);
-    Draw(1, 1, Side::Right);
+    StartFrom(WithSides(2, 2, {{1, 1, Side::Right}}));
     Click(1, 2, Side::Right);
   }
 };
@@ -139,18 +148,18 @@ TEST_F(LastCapturesTest, WhenTheComputersCapturesEndTheGameItOpensTheNextOne) {
   // On the fresh board no side is safe and the first one reached is drawn at once.
   EXPECT_EQ(DrawnSides(), 8 + 1);
   EXPECT_EQ(field()(SidePosition(1, 1, Side::Right)), kDrawn);
-  EXPECT_EQ(toolkit_.calls().back(), "pen 1");
+  EXPECT_EQ(toolkit_.calls().back(), "end redraw");
 }
 
 TEST_F(LastCapturesTest, StoppingUnderTheResultBoxStartsNoNewGame) {
-  toolkit_.OnNextMessage([&] { game_.Stop(); });
+  toolkit_.OnNextMessage([&] { game().Stop(); });
   GiveAwayTheField();
   EXPECT_EQ(toolkit_.calls().back().rfind("message", 0), 0u);
   EXPECT_EQ(field().CellCode(2, 2), kComputerCell);  // the finished board stays as it was
 }
 
 TEST_F(LastCapturesTest, ATinyFieldChosenUnderTheResultBoxLeavesTheComputerNoSideToDraw) {
-  toolkit_.OnNextMessage([&] { game_.ChangeFieldSize(1, 1); });
+  toolkit_.OnNextMessage([&] { game().ChangeFieldSize(1, 1); });
   GiveAwayTheField();
   // The game after the box is 1 by 1, all border: the computer has nothing to draw and waits.
   EXPECT_EQ(field().FieldWidth(), 1);
@@ -159,16 +168,7 @@ TEST_F(LastCapturesTest, ATinyFieldChosenUnderTheResultBoxLeavesTheComputerNoSid
 }
 
 TEST_F(GameTurnTest, WhenTheHumansCaptureEndsTheGameTheHumanOpensTheNextOne) {
-  Start(2, 2);
-  PlayField& f = Lattice();
-  for (int xc = 1; xc <= 2; ++xc) {
-    for (int yc = 1; yc <= 2; ++yc) {
-      f.MarkAll(xc, yc);
-      f.SetCellCode(xc, yc, xc == 1 ? kHumanCell : kComputerCell);
-    }
-  }
-  f(SidePosition(2, 2, Side::Left)) = kEmpty;
-  f.SetCellCode(2, 2, kEmpty);
+  StartFrom(OneSideFromTheEnd(2, 2, {2, 2, Side::Left}, [](int xc) { return xc == 1; }));
   Click(2, 2, Side::Left);
   EXPECT_EQ(toolkit_.messages(), std::vector<std::string>{"Вы выиграли!\nСчет 3:1 в вашу пользу."});
   EXPECT_EQ(DrawnSides(), 8);  // a fresh board: only the border
@@ -190,14 +190,8 @@ class ResultMessageTest : public GameTurnTest, public ::testing::WithParamInterf
 TEST_P(ResultMessageTest, NamesTheWinnerWithTheHumansCountFirst) {
   const ResultCase c = GetParam();
   const int cells = c.human + c.computer;
-  Start(cells, 1);
-  PlayField& f = Lattice();
-  for (int xc = 1; xc <= cells; ++xc) {
-    f.MarkAll(xc, 1);
-    f.SetCellCode(xc, 1, xc <= c.human ? kHumanCell : kComputerCell);
-  }
-  f(SidePosition(1, 1, Side::Right)) = kEmpty;
-  f.SetCellCode(1, 1, kEmpty);
+  StartFrom(OneSideFromTheEnd(cells, 1, {1, 1, Side::Right},
+                              [&c](int xc) { return xc <= c.human; }));
   Click(1, 1, Side::Right);
   EXPECT_EQ(toolkit_.messages(), std::vector<std::string>{c.message});
 }
@@ -210,9 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameTurnTest, AClosedCellWithoutOwnerGoesToTheHumanAtTheNextSide) {
-  Start(1, 4);
   // As a computer's first side on a fresh 1 by 4 field can leave it: cell (1, 1) closed for nobody.
-  Draw(1, 1, Side::Bottom);
+  StartFrom(WithSides(1, 4, {{1, 1, Side::Bottom}}));
   Click(1, 3, Side::Bottom);
   EXPECT_EQ(field().CellCode(1, 1), kHumanCell);
   EXPECT_EQ(field().CellCode(1, 4), kHumanCell);
@@ -229,25 +222,25 @@ TEST_F(GameTurnTest, OnAOneByOneFieldNothingCanBeDrawn) {
 TEST_F(GameTurnTest, TheComputersPauseLastsATenthOfASecondAndPumpsAtLeastOnce) {
   Start(5, 5);
   toolkit_.SetSecondsPerPump(0.03);
-  game_.PointerDown(20.5f, 35);
+  game().PointerDown(20.5f, 35);
   EXPECT_EQ(toolkit_.pumps(), 4);  // 0.03, 0.06, 0.09, 0.12
   toolkit_.SetSecondsPerPump(5);
-  game_.PointerDown(30.5f, 35);
+  game().PointerDown(30.5f, 35);
   EXPECT_EQ(toolkit_.pumps(), 5);
 }
 
 TEST_F(GameTurnTest, AClickDuringThePauseIsTheHumansNextMove) {
   Start(5, 5);
-  toolkit_.OnNextPump([&] { game_.PointerDown(30.5f, 35); });
-  game_.PointerDown(20.5f, 35);
+  toolkit_.OnNextPump([&] { game().PointerDown(30.5f, 35); });
+  game().PointerDown(20.5f, 35);
   EXPECT_EQ(field()(SidePosition(3, 3, Side::Left)), kDrawn);
   EXPECT_EQ(DrawnSides(), 20 + 4);  // two human sides, two computer sides
 }
 
 TEST_F(GameTurnTest, ANewGameDuringThePauseIsWhereTheOuterMoveEnds) {
   Start(5, 5);
-  toolkit_.OnNextPump([&] { game_.ChangeFieldSize(3, 2); });
-  game_.PointerDown(20.5f, 35);
+  toolkit_.OnNextPump([&] { game().ChangeFieldSize(3, 2); });
+  game().PointerDown(20.5f, 35);
   EXPECT_EQ(field().FieldWidth(), 3);
   EXPECT_EQ(field().FieldHeight(), 2);
   EXPECT_EQ(DrawnSides(), 10);  // the outer move only redraws and tests the fresh board
@@ -256,15 +249,15 @@ TEST_F(GameTurnTest, ANewGameDuringThePauseIsWhereTheOuterMoveEnds) {
 
 TEST_F(GameTurnTest, StoppingDuringThePauseEndsTheMoveWithoutAnotherCall) {
   Start(5, 5);
-  toolkit_.OnNextPump([&] { game_.Stop(); });
-  game_.PointerDown(20.5f, 35);
+  toolkit_.OnNextPump([&] { game().Stop(); });
+  game().PointerDown(20.5f, 35);
   EXPECT_EQ(toolkit_.pumps(), 1);
   EXPECT_EQ(toolkit_.calls().back(), "pump");
   const auto callsAfterStop = toolkit_.calls().size();
-  game_.PointerDown(30.5f, 35);
-  game_.PointerMove(30.5f, 35);
-  game_.Paint();
-  game_.NewGame();
+  game().PointerDown(30.5f, 35);
+  game().PointerMove(30.5f, 35);
+  game().Paint();
+  game().NewGame();
   EXPECT_EQ(toolkit_.calls().size(), callsAfterStop);
 }
 

@@ -127,6 +127,23 @@ TEST_F(HoverHighlightTest, LastPositionOutlivesANewGameAndASmallerField) {
   EXPECT_EQ(MoveTo(25, 35), Calls{kLeftGrey}) << "not reset by a new game";
 }
 
+TEST_F(HoverHighlightTest, LeavingTheBoardPutsTheLastSideBackToGreyAsTheNextMoveWould) {
+  MoveTo(20.5f, 35);
+  toolkit_.calls().clear();
+  hover_.PointerLeft(playField_, toolkit_);
+  EXPECT_EQ(toolkit_.calls(), Calls{kLeftGrey});
+  EXPECT_EQ(MoveTo(29.5f, 35), (Calls{kLeftGrey, kRightBlack})) << "the next move is unchanged";
+
+  playField_(SidePosition(2, 3, Side::Right)) = kDrawn;  // the highlighted side is clicked
+  toolkit_.calls().clear();
+  hover_.PointerLeft(playField_, toolkit_);
+  EXPECT_EQ(toolkit_.calls(), Calls{}) << "a drawn side stays black";
+  MoveTo(25, 35);
+  toolkit_.calls().clear();
+  hover_.PointerLeft(playField_, toolkit_);
+  EXPECT_EQ(toolkit_.calls(), Calls{}) << "nothing was highlighted";
+}
+
 TEST(GameHoverHighlight, FollowsThePointerUntilTheGameStops) {
   testing::RecordingToolkit toolkit;
   Game game(toolkit);
@@ -134,10 +151,13 @@ TEST(GameHoverHighlight, FollowsThePointerUntilTheGameStops) {
   toolkit.calls().clear();
   game.PointerMove(20.5f, 35);
   EXPECT_EQ(toolkit.calls(), Calls{kLeftBlack});
+  game.PointerLeave();
+  EXPECT_EQ(toolkit.calls(), (Calls{kLeftBlack, kLeftGrey}));
 
   game.Stop();
   toolkit.calls().clear();
   game.PointerMove(29.5f, 35);
+  game.PointerLeave();
   EXPECT_EQ(toolkit.calls(), Calls{});
 }
 

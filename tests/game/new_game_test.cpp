@@ -101,6 +101,7 @@ TEST_F(NewGameTest, ClearsFirstThenScalesThenDrawsTheResetBoard) {
   const std::vector<std::string> expected = {
       "clear",
       "scale 8 8 25 15",
+      "begin redraw",
       // cell (1, 1): left, right, top, bottom
       "line 10 10 10 20 000000",
       "line 20 10 20 20 C0C0C0",
@@ -113,6 +114,7 @@ TEST_F(NewGameTest, ClearsFirstThenScalesThenDrawsTheResetBoard) {
       "line 20 20 30 20 000000",
       "pen 2",
       "pen 1",
+      "end redraw",
   };
   EXPECT_EQ(toolkit_.calls(), expected);
 }

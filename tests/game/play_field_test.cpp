@@ -30,7 +30,6 @@ TEST_P(FreshFieldTest, EveryCellStartsWithItsBorderSides) {
       EXPECT_EQ(field.CellCode(xc, yc), kEmpty);
     }
   }
-  EXPECT_EQ(field.GetPlayerCells(), 0);
 }
 
 TEST_P(FreshFieldTest, ResetDrawsTheBorderAndEmptiesTheInside) {
@@ -96,36 +95,6 @@ TEST(PlayFieldTest, MarkAllRaisesUndrawnNeighboursOnceAndKeepsTheCentre) {
   const PlayField once = field;
   field.MarkAll(2, 2);
   EXPECT_EQ(field.Values(), once.Values());
-}
-
-TEST(PlayFieldTest, PlayerCellsCountOnlyTheHumansCells) {
-  PlayField field = FreshField(4, 2);
-  field.SetCellCode(1, 1, kHumanCell);
-  field.SetCellCode(4, 2, kHumanCell);
-  field.SetCellCode(2, 1, kComputerCell);
-  field(9, 9) = kHumanCell;  // outside the 4 x 2 block: not a cell of this field
-  EXPECT_EQ(field.GetPlayerCells(), 2);
-}
-
-TEST(PlayFieldTest, BackupAndRestoreCopyTheBlockInUseAndNothingElse) {
-  PlayField field = FreshField(3, 2);
-  field(20, 20) = 7;  // left over from a larger field
-  field(SidePosition(1, 1, Side::Right)) = kDrawn;
-  LatticeArray backup;
-  backup(40, 3) = 9;
-  field.BackupPlayField(backup);
-  EXPECT_EQ(backup(40, 3), 9);
-  EXPECT_EQ(backup(20, 20), 0);
-
-  const PlayField saved = field;
-  field.MarkAll(2, 1);
-  field.SetCellCode(2, 1, kHumanCell);
-  field(20, 20) = 8;
-  field.RestorePlayField(backup);
-  for (int i = 1; i <= 7; ++i) {
-    for (int j = 1; j <= 5; ++j) EXPECT_EQ(field(i, j), saved(i, j)) << i << "," << j;
-  }
-  EXPECT_EQ(field(20, 20), 8);
 }
 
 TEST(PlayFieldTest, ResetLeavesPositionsOutsideTheBlockAlone) {

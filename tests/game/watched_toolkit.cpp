@@ -3,45 +3,32 @@
 
 #include <algorithm>
 #include <regex>
+#include <sstream>
 
 #include "game/board/board_geometry.h"
+#include "soundness/lattice_soundness.h"
 
 namespace tarvell::testing {
 namespace {
 
-enum class Kind { Dot, Side, Centre };
-
-Kind KindAt(int i, int j) {
-  if (i % 2 == 1 && j % 2 == 1) return Kind::Dot;
-  if (i % 2 == 0 && j % 2 == 0) return Kind::Centre;
-  return Kind::Side;
+// Whether a position lies in the block of a width by height field; before the first game the
+// size is 0 by 0 and the block holds nothing.
+bool InBlock(LatticePos p, int width, int height) {
+  return width >= 1 && height >= 1 && p.i <= 2 * width + 1 && p.j <= 2 * height + 1;
 }
 
-// The block of a field of width by height cells, and its border.
-struct Block {
-  int columns;
-  int rows;
-  bool Holds(int i, int j) const { return i <= columns && j <= rows; }
-  bool OnBorder(int i, int j) const { return i == 1 || i == columns || j == 1 || j == rows; }
-};
-
-// Before the first game the size is 0 by 0 and the block holds nothing.
-Block BlockOf(int width, int height) {
-  if (width < 1 || height < 1) return {0, 0};
-  return {2 * width + 1, 2 * height + 1};
-}
-
-std::string At(int i, int j, Value before, Value now) {
-  return "(" + std::to_string(i) + ", " + std::to_string(j) + ") went from " +
-         std::to_string(before) + " to " + std::to_string(now);
+// Streamed rather than joined with +: GCC 12 at -O3 takes the inserts of such a chain for
+// overlapping copies and warns.
+std::string At(LatticePos p, Value before, Value now) {
+  std::ostringstream text;
+  text << '(' << p.i << ", " << p.j << ") went from " << before << " to " << now;
+  return text.str();
 }
 
 // Visits every position of the whole lattice, in and outside the block, with its old and new value.
 template <typename Visit>
 void ForEachPosition(const LatticeArray& before, const PlayField& now, Visit visit) {
-  for (int j = 1; j <= kLatticeSize; ++j) {
-    for (int i = 1; i <= kLatticeSize; ++i) visit(i, j, before(i, j), now(i, j));
-  }
+  for (const LatticePos p : PositionsOf(kLatticeSize, kLatticeSize)) visit(p, before(p), now(p));
 }
 
 struct Counts {
@@ -53,13 +40,11 @@ struct Counts {
 // The cells of a field of width by height cells in the lattice values.
 Counts CountCells(const LatticeArray& values, int width, int height) {
   Counts counts;
-  for (int xc = 1; xc <= width; ++xc) {
-    for (int yc = 1; yc <= height; ++yc) {
-      const Value code = values(CellCentre(xc, yc));
-      if (code == kHumanCell) ++counts.human;
-      if (code == kComputerCell) ++counts.computer;
-      if (code == kEmpty) ++counts.untaken;
-    }
+  for (const Cell cell : CellsOf(width, height)) {
+    const Value code = values(CellCentre(cell.xc, cell.yc));
+    if (code == kHumanCell) ++counts.human;
+    if (code == kComputerCell) ++counts.computer;
+    if (code == kEmpty) ++counts.untaken;
   }
   return counts;
 }
@@ -106,12 +91,12 @@ void WatchedToolkit::HumanPressDone() {
   }
 }
 
-bool WatchedToolkit::ComputerJustTookACellBeside(int i, int j) const {
+bool WatchedToolkit::ComputerJustTookACellBeside(LatticePos side) const {
   const PlayField& field = *playField_;
-  // A side at (i, j) lies between the cells whose centres are one step away across it.
-  const bool horizontal = i % 2 == 0;
-  const LatticePos centres[] = {{horizontal ? i : i - 1, horizontal ? j - 1 : j},
-                                {horizontal ? i : i + 1, horizontal ? j + 1 : j}};
+  // The cells whose centres lie one step away across the side, above and below or left and right.
+  const bool horizontal = KindAt({side.i, side.j + 1}) == PositionKind::CellCentre;
+  const LatticePos centres[] = {{horizontal ? side.i : side.i - 1, horizontal ? side.j - 1 : side.j},
+                                {horizontal ? side.i : side.i + 1, horizontal ? side.j + 1 : side.j}};
   return std::ranges::any_of(centres, [&](LatticePos c) {
     const bool inField =
         c.i >= 2 && c.j >= 2 && c.i <= 2 * field.FieldWidth() && c.j <= 2 * field.FieldHeight();
@@ -121,45 +106,40 @@ bool WatchedToolkit::ComputerJustTookACellBeside(int i, int j) const {
 
 void WatchedToolkit::CheckWithinGame(const std::string& where) {
   const PlayField& field = *playField_;
-  const Block block = BlockOf(snapshotWidth_, snapshotHeight_);
-  ForEachPosition(snapshot_, field, [&](int i, int j, Value before, Value now) {
-    if (!block.Holds(i, j)) {
-      if (now != before) Fail(where, "outside the block, " + At(i, j, before, now));
+  const int width = snapshotWidth_;
+  const int height = snapshotHeight_;
+  const bool gameStarted = width >= 1 && height >= 1;
+  if (gameStarted) {
+    if (const auto fault = FirstFault(field.Values(), width, height)) Fail(where, fault->what);
+  }
+  ForEachPosition(snapshot_, field, [&](LatticePos p, Value before, Value now) {
+    if (!InBlock(p, width, height)) {
+      if (now != before) Fail(where, "outside the block, " + At(p, before, now));
       return;
     }
-    const bool border = block.OnBorder(i, j);
-    switch (KindAt(i, j)) {
-      case Kind::Dot:
-        if (now != (border ? kDrawn : kEmpty)) Fail(where, "a dot " + At(i, j, before, now));
+    switch (KindAt(p)) {
+      case PositionKind::Dot:
         break;
-      case Kind::Side:
-        if (border && now != kDrawn) Fail(where, "a border side " + At(i, j, before, now));
-        if (now != kEmpty && now != kDrawn) Fail(where, "a side " + At(i, j, before, now));
-        if (now < before) Fail(where, "a drawn side was taken back, " + At(i, j, before, now));
+      case PositionKind::Side:
+        if (now < before) Fail(where, "a drawn side was taken back, " + At(p, before, now));
         if (before == kEmpty && now == kDrawn) {
-          if (humanSide_ == LatticePos{i, j}) {
+          if (humanSide_ == p) {
             humanSide_.reset();
             presses_.back().drewSide = true;
-          } else if (!ComputerJustTookACellBeside(i, j)) {
-            Fail(where, "a side appeared that no move drew, " + At(i, j, before, now));
+          } else if (!ComputerJustTookACellBeside(p)) {
+            Fail(where, "a side appeared that no move drew, " + At(p, before, now));
           }
         }
         break;
-      case Kind::Centre:
-        if (now != kEmpty && now != kComputerCell && now != kHumanCell) {
-          Fail(where, "a cell code " + At(i, j, before, now));
-        }
+      case PositionKind::CellCentre:
         if (before != kEmpty && now != before) {
-          Fail(where, "a taken cell changed hands, " + At(i, j, before, now));
+          Fail(where, "a taken cell changed hands, " + At(p, before, now));
         }
         if (before == kEmpty && now != kEmpty && presses_.empty()) {
-          Fail(where, "a cell was taken outside a move, " + At(i, j, before, now));
+          Fail(where, "a cell was taken outside a move, " + At(p, before, now));
         }
         if (before == kEmpty && now == kHumanCell && !presses_.empty()) {
           presses_.back().humanTookACell = true;
-        }
-        if (now != kEmpty && field.GetMarks(i / 2, j / 2) != 4) {
-          Fail(where, "a taken cell has an undrawn side, " + At(i, j, before, now));
         }
         break;
     }
@@ -169,18 +149,17 @@ void WatchedToolkit::CheckWithinGame(const std::string& where) {
 
 void WatchedToolkit::CheckFreshGame(const std::string& where) {
   const PlayField& field = *playField_;
-  const int width = field.FieldWidth();
-  const int height = field.FieldHeight();
-  if (width < 1 || width > kMaxFieldSize || height < 1 || height > kMaxFieldSize) {
-    Fail(where, "a new game of " + std::to_string(width) + " by " + std::to_string(height));
+  if (const auto fault = FirstFault(field)) {
+    Fail(where, "a new game left " + fault->what);
     return;
   }
-  const Block block = BlockOf(width, height);
-  ForEachPosition(snapshot_, field, [&](int i, int j, Value before, Value now) {
-    if (!block.Holds(i, j)) {
-      if (now != before) Fail(where, "outside its block, a new game set " + At(i, j, before, now));
-    } else if (now != (block.OnBorder(i, j) ? kDrawn : kEmpty)) {
-      Fail(where, "a new game left " + At(i, j, before, now));
+  const int width = field.FieldWidth();
+  const int height = field.FieldHeight();
+  ForEachPosition(snapshot_, field, [&](LatticePos p, Value before, Value now) {
+    if (!InBlock(p, width, height)) {
+      if (now != before) Fail(where, "outside its block, a new game set " + At(p, before, now));
+    } else if (!OnBorder(p, width, height) && now != kEmpty) {
+      Fail(where, "a new game left " + At(p, before, now));
     }
   });
 }
@@ -197,14 +176,15 @@ void WatchedToolkit::CheckComputerMove() {
   } else {
     ++presses_.back().computerMoves;
   }
-  const Block block = BlockOf(snapshotWidth_, snapshotHeight_);
   int changed = 0;
-  ForEachPosition(snapshot_, field, [&](int i, int j, Value before, Value now) {
+  ForEachPosition(snapshot_, field, [&](LatticePos p, Value before, Value now) {
     if (now == before) return;
     ++changed;
-    const bool innerSide = block.Holds(i, j) && !block.OnBorder(i, j) && KindAt(i, j) == Kind::Side;
+    const bool innerSide = InBlock(p, snapshotWidth_, snapshotHeight_) &&
+                           !OnBorder(p, snapshotWidth_, snapshotHeight_) &&
+                           KindAt(p) == PositionKind::Side;
     if (!innerSide || before != kEmpty || now != kDrawn) {
-      Fail("computer's move", "not an inner side drawn: " + At(i, j, before, now));
+      Fail("computer's move", "not an inner side drawn: " + At(p, before, now));
     }
   });
   if (changed != 1) {
@@ -348,10 +328,10 @@ void WatchedToolkit::ShowInformation(const std::string& text) {
   lastCall_.pop_back();
 }
 
-void WatchedToolkit::PumpEvents() {
+void WatchedToolkit::PumpEventsFor(double seconds) {
   Note(LastCall::Other);
   lastCall_.push_back(LastCall::Other);
-  RecordingToolkit::PumpEvents();
+  RecordingToolkit::PumpEventsFor(seconds);
   lastCall_.pop_back();
   lastCall_.back() = LastCall::Pump;
 }

@@ -62,7 +62,7 @@ class WatchedToolkit : public RecordingToolkit {
   void Circle(double centreX, double centreY, double radius, Colour colour,
               double aspect) override;
   void ShowInformation(const std::string& text) override;
-  void PumpEvents() override;
+  void PumpEventsFor(double seconds) override;
   double MonotonicSeconds() override;
 
  private:
@@ -81,7 +81,7 @@ class WatchedToolkit : public RecordingToolkit {
   void CheckResult(const std::string& text);
   void CheckPoint(const std::string& where);
   void TakeSnapshot();
-  bool ComputerJustTookACellBeside(int i, int j) const;
+  bool ComputerJustTookACellBeside(LatticePos side) const;
   bool InsideBoard(double x, double y) const;
 
   const PlayField* playField_ = nullptr;

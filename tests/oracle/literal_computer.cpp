@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "literal_lattice.h"
+
 namespace tarvell::oracle {
 namespace {
 
@@ -76,7 +78,7 @@ void MarkPlayerCells(PlayField& field) {
 
 std::optional<LatticePos> PhaseTwoBLeastDamage(PlayField& field) {
   LatticeArray backup;
-  field.BackupPlayField(backup);
+  BackupPlayField(field, backup);
   int bestGain = field.FieldWidth() * field.FieldHeight() + 1;
   std::optional<LatticePos> bestSide;
   for (int xc = 1; xc <= field.FieldWidth(); ++xc) {
@@ -85,14 +87,14 @@ std::optional<LatticePos> PhaseTwoBLeastDamage(PlayField& field) {
         const LatticePos p = SidePosition(xc, yc, k);
         if (field(p) != kEmpty) continue;
         field(p) = kDrawn;
-        const int before = field.GetPlayerCells();
+        const int before = GetPlayerCells(field);
         MarkPlayerCells(field);
-        const int gain = field.GetPlayerCells() - before;
+        const int gain = GetPlayerCells(field) - before;
         if (gain < bestGain) {
           bestGain = gain;
           bestSide = p;
         }
-        field.RestorePlayField(backup);
+        RestorePlayField(field, backup);
       }
     }
   }

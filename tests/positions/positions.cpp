@@ -3,7 +3,6 @@
 
 #include "support/fresh_field.h"
 
-
 namespace tarvell::positions {
 namespace {
 
@@ -34,11 +33,9 @@ CellPath Square(int xc, int yc) {
 
 PlayField OpenPaths(int width, int height, const std::vector<CellPath>& paths) {
   PlayField field = FreshField(width, height);
-  for (int xc = 1; xc <= width; ++xc) {
-    for (int yc = 1; yc <= height; ++yc) {
-      field.MarkAll(xc, yc);
-      field.SetCellCode(xc, yc, (xc + yc) % 2 == 0 ? kComputerCell : kHumanCell);
-    }
+  for (const auto [xc, yc] : field.Cells()) {
+    field.MarkAll(xc, yc);
+    field.SetCellCode(xc, yc, (xc + yc) % 2 == 0 ? kComputerCell : kHumanCell);
   }
   for (const CellPath& path : paths) {
     for (std::size_t n = 0; n < path.size(); ++n) {
@@ -52,16 +49,16 @@ PlayField OpenPaths(int width, int height, const std::vector<CellPath>& paths) {
 PlayField RandomLattice(int width, int height, double drawn, std::mt19937_64& rng) {
   const auto uniform = [&rng] { return static_cast<double>(rng() >> 11) * 0x1.0p-53; };
   PlayField field = FreshField(width, height);
+  // Column by column over the inner positions: the order decides which lattice a seed gives, and
+  // the benchmark's dense lattice is the one that its seed gave this way.
   for (int i = 2; i < field.LatticeColumns(); ++i) {
     for (int j = 2; j < field.LatticeRows(); ++j) {
-      if ((i + j) % 2 == 1 && uniform() < drawn) field(i, j) = kDrawn;
+      if (KindAt({i, j}) == PositionKind::Side && uniform() < drawn) field(i, j) = kDrawn;
     }
   }
   constexpr Value kOwners[] = {kEmpty, kComputerCell, kHumanCell};
-  for (int xc = 1; xc <= width; ++xc) {
-    for (int yc = 1; yc <= height; ++yc) {
-      if (field.GetMarks(xc, yc) == 4) field.SetCellCode(xc, yc, kOwners[rng() % 3]);
-    }
+  for (const auto [xc, yc] : field.Cells()) {
+    if (field.GetMarks(xc, yc) == 4) field.SetCellCode(xc, yc, kOwners[rng() % 3]);
   }
   return field;
 }
@@ -105,9 +102,9 @@ PlayField OneSafeSide(int n) {
 std::string PositionText(const PlayField& field) {
   std::string text = std::to_string(field.FieldWidth()) + " " +
                      std::to_string(field.FieldHeight()) + "\n";
-  for (int j = 1; j <= field.LatticeRows(); ++j) {
-    for (int i = 1; i <= field.LatticeColumns(); ++i) text += static_cast<char>('0' + field(i, j));
-    text += '\n';
+  for (const LatticePos p : field.Positions()) {
+    text += static_cast<char>('0' + field(p));
+    if (p.i == field.LatticeColumns()) text += '\n';
   }
   return text;
 }

@@ -17,9 +17,10 @@ namespace {
 
 std::vector<LatticePos> EmptySides(const PlayField& field) {
   std::vector<LatticePos> sides;
+  // Column by column: the order decides which side a draw of the random human picks.
   for (int i = 1; i <= field.LatticeColumns(); ++i) {
     for (int j = 1; j <= field.LatticeRows(); ++j) {
-      if ((i + j) % 2 == 1 && field(i, j) == kEmpty) sides.push_back({i, j});
+      if (KindAt({i, j}) == PositionKind::Side && field(i, j) == kEmpty) sides.push_back({i, j});
     }
   }
   return sides;
@@ -36,20 +37,18 @@ std::optional<LatticePos> RandomEmptySide(const PlayField& field, std::mt19937_6
 int DrawHumanSide(PlayField& field, LatticePos side) {
   field(side) = kDrawn;
   int taken = 0;
-  for (int xc = 1; xc <= field.FieldWidth(); ++xc) {
-    for (int yc = 1; yc <= field.FieldHeight(); ++yc) {
-      if (field.CellCode(xc, yc) != kEmpty || field.GetMarks(xc, yc) != 4) continue;
-      field.SetCellCode(xc, yc, kHumanCell);
-      ++taken;
-    }
+  for (const auto [xc, yc] : field.Cells()) {
+    if (field.CellCode(xc, yc) != kEmpty || field.GetMarks(xc, yc) != 4) continue;
+    field.SetCellCode(xc, yc, kHumanCell);
+    ++taken;
   }
   return taken;
 }
 
-PlayField MiddleGame(int n, std::uint64_t seed) {
+PlayField MiddleGame(int width, int height, std::uint64_t seed) {
   std::mt19937_64 human(seed);
   RandomSource computer;
-  PlayField field = FreshField(n, n);
+  PlayField field = FreshField(width, height);
   const std::size_t innerSides = EmptySides(field).size();
   for (;;) {
     const auto side = RandomEmptySide(field, human);

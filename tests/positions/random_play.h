@@ -16,8 +16,8 @@ std::optional<LatticePos> RandomEmptySide(const PlayField& field, std::mt19937_6
 // Returns how many cells the human took.
 int DrawHumanSide(PlayField& field, LatticePos side);
 
-// A game of n by n played by a random human and the computer until about half of the inner
-// sides are drawn, stopped when the computer is about to choose its side.
-PlayField MiddleGame(int n, std::uint64_t seed);
+// A game of width by height played by a random human and the computer until about half of the
+// inner sides are drawn, stopped when the computer is about to choose its side.
+PlayField MiddleGame(int width, int height, std::uint64_t seed);
 
 }  // namespace tarvell::positions

@@ -27,6 +27,10 @@ void RunQueued(std::vector<std::function<void()>>& queue) {
 
 }  // namespace
 
+void RecordingToolkit::BeginRedraw() { Record("begin redraw"); }
+
+void RecordingToolkit::EndRedraw() { Record("end redraw"); }
+
 void RecordingToolkit::ClearSurface() { Record("clear"); }
 
 void RecordingToolkit::SetUserCoordinates(float left, float top, float width, float height) {
@@ -52,7 +56,7 @@ void RecordingToolkit::ShowInformation(const std::string& text) {
   RunQueued(messageEvents_);
 }
 
-void RecordingToolkit::PumpEvents() {
+void RecordingToolkit::PumpEventsFor(double /*seconds*/) {
   Record("pump");
   ++pumps_;
   now_ += secondsPerPump_;

@@ -14,6 +14,8 @@ class RecordingToolkit : public Toolkit, public Surface {
  public:
   Surface& BoardSurface() override { return *this; }
 
+  void BeginRedraw() override;
+  void EndRedraw() override;
   void ClearSurface() override;
   void SetUserCoordinates(float left, float top, float width, float height) override;
   void SetPenWidth(int pixels) override;
@@ -22,7 +24,7 @@ class RecordingToolkit : public Toolkit, public Surface {
               double aspect) override;
 
   void ShowInformation(const std::string& text) override;
-  void PumpEvents() override;
+  void PumpEventsFor(double seconds) override;
   double MonotonicSeconds() override { return now_; }
   std::string ProgramFolder() override { return programFolder_; }
 
@@ -32,7 +34,7 @@ class RecordingToolkit : public Toolkit, public Surface {
   void OnNextMessage(std::function<void()> event) { messageEvents_.push_back(std::move(event)); }
 
   void SetProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
-  // How far the clock moves at every pump.
+  // How far the clock moves at every pump, however long the game asks to wait.
   void SetSecondsPerPump(double seconds) { secondsPerPump_ = seconds; }
 
   std::vector<std::string>& calls() { return calls_; }

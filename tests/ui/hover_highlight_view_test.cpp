@@ -4,6 +4,7 @@
 #include <QTest>
 #include <vector>
 
+#include "game/board/board_geometry.h"
 #include "window_test_support.h"
 
 using tarvell::testing::PixelOf;
@@ -43,6 +44,7 @@ class HoverHighlightViewTest : public tarvell::testing::MainWindowFixture {
   void followsThePointerAcrossACell();
   void highlightsWithAButtonAndAKeyHeldToo();
   void aRepaintTakesTheHighlightAway();
+  void noUndrawnSideReadsBlackOnceThePointerLeft();
 };
 
 void HoverHighlightViewTest::followsThePointerAcrossACell() {
@@ -56,7 +58,8 @@ void HoverHighlightViewTest::followsThePointerAcrossACell() {
       {"the middle of the cell", {25, 35}, Shade::Grey, Shade::Grey, Shade::Grey},
       {"the right side's band", {29, 35}, Shade::Grey, Shade::Black, Shade::Grey},
       {"the top side's band", {25, 31}, Shade::Grey, Shade::Grey, Shade::Black},
-      {"off the board: the last side stays black", {5, 5}, Shade::Grey, Shade::Grey, Shade::Black},
+      {"off the board: the highlight goes with the pointer", {5, 5}, Shade::Grey, Shade::Grey,
+       Shade::Grey},
   };
   BoardView& board = mainWindow().board();
   const tarvell::LatticeArray lattice = mainWindow().game().playField().Values();
@@ -84,6 +87,33 @@ void HoverHighlightViewTest::aRepaintTakesTheHighlightAway() {
   QCOMPARE(SideShade(board, kLeftSide), Shade::Black);
   board.repaint();  // as when the window was covered: the whole board is drawn from the lattice
   QCOMPARE(SideShade(board, kLeftSide), Shade::Grey);
+}
+
+void HoverHighlightViewTest::noUndrawnSideReadsBlackOnceThePointerLeft() {
+  BoardView& board = mainWindow().board();
+  tarvell::testing::ClickBoard(board, {20.5, 35});  // a drawn side and the computer's, to skip
+  const tarvell::PlayField& field = mainWindow().game().playField();
+  // Leaving from each band of cell (3, 3) and from a side next to the border, over each edge.
+  const QPointF lastOnBoard[] = {{31, 35}, {39, 35}, {35, 31}, {35, 39}, {12, 35}};
+  const QPoint outside[] = {{-5, 100}, {board.width() + 5, 100}, {100, -5},
+                            {100, board.height() + 5}, {-5, -5}};
+  for (int k = 0; k < 5; ++k) {
+    QTest::mouseMove(&board, PixelOf(board, lastOnBoard[k]));
+    QTest::mouseMove(&board, outside[k]);
+    for (int xc = 1; xc <= 5; ++xc) {
+      for (int yc = 1; yc <= 5; ++yc) {
+        for (const tarvell::Side side : tarvell::kDrawingOrder) {
+          const tarvell::CellSide cs{xc, yc, side};
+          if (field.IsDrawn(cs)) continue;
+          const tarvell::Line line = tarvell::SideLine(cs);
+          const QPointF middle((line.x1 + line.x2) / 2.0, (line.y1 + line.y2) / 2.0);
+          QVERIFY2(SideShade(board, middle) == Shade::Grey,
+                   qPrintable(QStringLiteral("side %1 of cell %2, %3 after leaving from %4")
+                                  .arg(static_cast<int>(side)).arg(xc).arg(yc).arg(k)));
+        }
+      }
+    }
+  }
 }
 
 QTEST_MAIN(HoverHighlightViewTest)

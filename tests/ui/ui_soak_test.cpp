@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "game/board/board_drawing.h"
+#include "soundness/lattice_soundness.h"
 #include "ui/about_box.h"
 #include "ui/field_size_dialog.h"
 #include "ui/main_window.h"
@@ -29,31 +30,6 @@ constexpr int kSteps = 1500;
 constexpr int kSecondsAtMost = 40;
 // How deep input may nest inside moves that are themselves pausing.
 constexpr int kNestingAtMost = 3;
-
-// Why the lattice is not a position the game can be in, or an empty text.
-QString Inconsistency(const PlayField& field) {
-  const int w = field.FieldWidth();
-  const int h = field.FieldHeight();
-  if (w < 1 || w > tarvell::kMaxFieldSize || h < 1 || h > tarvell::kMaxFieldSize) {
-    return QString("size %1 by %2").arg(w).arg(h);
-  }
-  for (int i = 1; i <= 2 * w + 1; ++i) {
-    for (int j = 1; j <= 2 * h + 1; ++j) {
-      const int v = field(i, j);
-      const bool border = i == 1 || j == 1 || i == 2 * w + 1 || j == 2 * h + 1;
-      const bool ok = border             ? v == tarvell::kDrawn
-                      : i % 2 && j % 2   ? v == tarvell::kEmpty
-                      : i % 2 || j % 2   ? v == tarvell::kEmpty || v == tarvell::kDrawn
-                                         : v == tarvell::kEmpty || v == tarvell::kComputerCell ||
-                                             v == tarvell::kHumanCell;
-      if (!ok) return QString("value %1 at %2,%3").arg(v).arg(i).arg(j);
-      if (i % 2 == 0 && j % 2 == 0 && v != tarvell::kEmpty && field.GetMarks(i / 2, j / 2) != 4) {
-        return QString("taken cell %1,%2 not closed").arg(i / 2).arg(j / 2);
-      }
-    }
-  }
-  return {};
-}
 
 const QStringList kTexts = {"5",   "30", "1",    "12abc", "2,5",   "29.5", "-3",     "0.4",
                             "",    "0",  "31",   "30.5",  "abc",   " 7 ",  "-40000", "1e3",
@@ -227,8 +203,8 @@ class UiSoakTest : public QObject {
           storm.results());
     QVERIFY(storm.nestedSteps() > 0);
 
-    const QString wrong = Inconsistency(window.game().playField());
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    const auto fault = tarvell::FirstFault(window.game().playField());
+    QVERIFY2(!fault, fault ? fault->what.c_str() : "");
 
     // What the board shows after a full repaint is the lattice, drawn afresh.
     window.board().repaint();

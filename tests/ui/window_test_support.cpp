@@ -36,6 +36,8 @@ void ClickBoard(ui::BoardView& board, QPointF units) {
   QTest::mouseClick(&board, Qt::LeftButton, Qt::NoModifier, PixelOf(board, units));
 }
 
+void Press(ui::MainWindow& window, Qt::Key key) { QTest::keyClick(window.windowHandle(), key); }
+
 bool IsFreshGame(const Game& game) {
   const PlayField& field = game.playField();
   const PlayField fresh = FreshField(field.FieldWidth(), field.FieldHeight());

@@ -39,6 +39,10 @@ QPoint PixelOf(const ui::BoardView& board, QPointF units);
 // A left click on the board at a position in board units: the human's move.
 void ClickBoard(ui::BoardView& board, QPointF units);
 
+// A key as the window system delivers it: to the window, which hands it to its focus widget, and
+// not at all while a modal box blocks the window.
+void Press(ui::MainWindow& window, Qt::Key key);
+
 // Whether the lattice is as a new game leaves it: the border drawn, everything inside empty.
 bool IsFreshGame(const Game& game);
 

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <vector>
 
+#include "soundness/lattice_soundness.h"
+
 namespace tarvell::probe {
 namespace {
 
@@ -29,29 +31,6 @@ std::optional<int> FieldSize(const std::string& word) {
   if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
   if (value < 1 || value > kMaxFieldSize) return std::nullopt;
   return value;
-}
-
-// Streamed rather than joined with +: GCC 12 at -O3 takes the inserts of such a chain for
-// overlapping copies and warns.
-std::string Position(int i, int j) {
-  std::ostringstream text;
-  text << '(' << i << ", " << j << ')';
-  return text.str();
-}
-
-// What position (i, j) of a field whose lattice ends at (last i, last j) may hold.
-std::optional<std::string> BadValue(int i, int j, int lastI, int lastJ, char value) {
-  const bool border = i == 1 || j == 1 || i == lastI || j == lastJ;
-  if (border) {
-    if (value != '1') return "border position " + Position(i, j) + " must be 1";
-  } else if (i % 2 == 1 && j % 2 == 1) {
-    if (value != '0') return "inner dot " + Position(i, j) + " must be 0";
-  } else if (i % 2 == 0 && j % 2 == 0) {
-    if (value == '1') return "cell centre " + Position(i, j) + " must be 0, 2 or 3";
-  } else if (value != '0' && value != '1') {
-    return "side " + Position(i, j) + " must be 0 or 1";
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -115,20 +94,16 @@ PlayField PositionReader::ReadLattice(int width, int height) {
         throw PositionError(lineNumber_, "character " + std::to_string(i) +
                                              " is not a digit from 0 to 3");
       }
-      if (const auto bad = BadValue(i, j, columns, rows, value)) {
+      const LatticePos p{i, j};
+      field(p) = static_cast<Value>(value - '0');
+      if (const auto bad = ValueFault(p, field(p), width, height)) {
         throw PositionError(lineNumber_, *bad);
       }
-      field(i, j) = static_cast<Value>(value - '0');
     }
   }
-  for (int xc = 1; xc <= width; ++xc) {
-    for (int yc = 1; yc <= height; ++yc) {
-      if (field.CellCode(xc, yc) != kEmpty && field.GetMarks(xc, yc) != 4) {
-        throw PositionError(firstRowLine + 2 * yc - 1,
-                            "cell (" + std::to_string(xc) + ", " + std::to_string(yc) +
-                                ") is taken but not all its sides are drawn");
-      }
-    }
+  // Every value may stand where it is: what is left to find is a taken cell left open.
+  if (const auto fault = FirstFault(field)) {
+    throw PositionError(firstRowLine + fault->at.j - 1, fault->what);
   }
   return field;
 }

@@ -20,6 +20,7 @@ void DrawBoardLine(Surface& surface, Line line, Colour colour) {
 }
 
 void DrawField(const PlayField& playField, Surface& surface) {
+  surface.BeginRedraw();
   for (int xc = 1; xc <= playField.FieldWidth(); ++xc) {
     for (int yc = 1; yc <= playField.FieldHeight(); ++yc) {
       for (Side side : kDrawingOrder) {
@@ -45,6 +46,7 @@ void DrawField(const PlayField& playField, Surface& surface) {
     }
   }
   surface.SetPenWidth(kSidePenWidth);
+  surface.EndRedraw();
 }
 
 void DrawEllipse(Surface& surface, int left, int top, int right, int bottom, Colour colour) {

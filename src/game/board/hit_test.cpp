@@ -1,7 +1,9 @@
 // Which side a pointer position in board units would draw.
 #include "game/board/hit_test.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "game/board/board_geometry.h"
 
@@ -39,6 +41,13 @@ std::optional<CellSide> SideAt(int fieldWidth, int fieldHeight, float x, float y
     if (dx > r.xFrom && dx < r.xTo && dy > r.yFrom && dy < r.yTo) return CellSide{xc, yc, r.side};
   }
   return std::nullopt;
+}
+
+BoardPoint HitMiddle(CellSide cs) {
+  const auto* r = std::find_if(std::begin(kHitRectangles), std::end(kHitRectangles),
+                               [cs](const HitRectangle& h) { return h.side == cs.side; });
+  return {static_cast<float>(kCellUnits * cs.xc + (r->xFrom + r->xTo) / 2),
+          static_cast<float>(kCellUnits * cs.yc + (r->yFrom + r->yTo) / 2)};
 }
 
 }  // namespace tarvell

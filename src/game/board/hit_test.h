@@ -12,4 +12,11 @@ namespace tarvell {
 // middle of a cell and everything outside the field hit nothing. No point lies in two rectangles.
 std::optional<CellSide> SideAt(int fieldWidth, int fieldHeight, float x, float y);
 
+struct BoardPoint {
+  float x, y;
+};
+
+// The middle of the side's hit rectangle in its cell: a pointer-down there draws that side.
+BoardPoint HitMiddle(CellSide cs);
+
 }  // namespace tarvell

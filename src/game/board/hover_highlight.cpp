@@ -23,4 +23,8 @@ void HoverHighlight::PointerMove(const PlayField& playField, Surface& surface, f
   prevMouseY_ = y;
 }
 
+void HoverHighlight::PointerLeft(const PlayField& playField, Surface& surface) const {
+  DrawUndrawnSideAt(playField, surface, prevMouseX_, prevMouseY_, kUndrawnSideGrey);
+}
+
 }  // namespace tarvell

@@ -12,6 +12,9 @@ class HoverHighlight {
   // Puts the side under the previous position back to grey and shows the one under (x, y) black;
   // drawn sides are never touched.
   void PointerMove(const PlayField& playField, Surface& surface, float x, float y);
+  // The pointer left the board: the side shown goes back to grey, as the next move would turn
+  // it, so that no undrawn side is left looking drawn.
+  void PointerLeft(const PlayField& playField, Surface& surface) const;
 
  private:
   // Kept across games and field sizes: a stale position simply hits nothing.

@@ -15,6 +15,29 @@ struct LatticePos {
   friend bool operator==(LatticePos, LatticePos) = default;
 };
 
+// What a lattice position is, told by the parity of its two indices.
+enum class PositionKind { Dot, Side, CellCentre };
+
+constexpr PositionKind KindAt(LatticePos p) {
+  const bool oddColumn = p.i % 2 != 0;
+  const bool oddRow = p.j % 2 != 0;
+  if (oddColumn && oddRow) return PositionKind::Dot;
+  if (oddColumn || oddRow) return PositionKind::Side;
+  return PositionKind::CellCentre;
+}
+
+// The border of a width by height field: its outer sides and the dots on them.
+constexpr bool OnBorder(LatticePos p, int width, int height) {
+  return p.i == 1 || p.j == 1 || p.i == 2 * width + 1 || p.j == 2 * height + 1;
+}
+
+// A cell of the field, both coordinates counted from 1: xc from the left, yc from the top.
+struct Cell {
+  int xc = 0;
+  int yc = 0;
+  friend bool operator==(Cell, Cell) = default;
+};
+
 struct Offset {
   int di;
   int dj;

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
 #include "game/lattice/cell_geometry.h"
+#include "game/lattice/lattice_scan.h"
 
 namespace tarvell {
 
@@ -28,7 +30,12 @@ class LatticeArray {
   friend bool operator==(const LatticeArray&, const LatticeArray&) = default;
 
  private:
-  static constexpr int Index(int i, int j) { return (i - 1) + kLatticeSize * (j - 1); }
+  // Nothing checks the indices in a release build; a caller that breaks them shows in a debug
+  // or sanitizer build instead of reading or writing a neighbour.
+  static constexpr int Index(int i, int j) {
+    assert(i >= 1 && i <= kLatticeSize && j >= 1 && j <= kLatticeSize);
+    return (i - 1) + kLatticeSize * (j - 1);
+  }
   std::array<Value, std::size_t{kLatticeSize} * kLatticeSize> values_{};
 };
 
@@ -50,6 +57,14 @@ class PlayField {
   int LatticeColumns() const { return 2 * fieldWidth_ + 1; }
   int LatticeRows() const { return 2 * fieldHeight_ + 1; }
 
+  // The cells of the field in scan order, and the positions of the block in reading order;
+  // neither holds anything while a size is not positive.
+  CellScan Cells() const { return CellsOf(fieldWidth_, fieldHeight_); }
+  PositionScan Positions() const {
+    const bool sized = fieldWidth_ >= 1 && fieldHeight_ >= 1;
+    return sized ? PositionsOf(LatticeColumns(), LatticeRows()) : PositionsOf(0, 0);
+  }
+
   Value CellCode(int xc, int yc) const { return values_(CellCentre(xc, yc)); }
   void SetCellCode(int xc, int yc, Value code) { values_(CellCentre(xc, yc)) = code; }
   bool IsDrawn(CellSide cs) const { return values_(SidePosition(cs)) == kDrawn; }
@@ -63,13 +78,6 @@ class PlayField {
   int GetMarks(int xc, int yc) const;
   // Draws all four sides of the cell, leaving its centre and the dots alone.
   void MarkAll(int xc, int yc);
-  // How many cells belong to the human.
-  int GetPlayerCells() const;
-
-  // Copy the block in use, and only that, to and from a caller's array.
-  void BackupPlayField(LatticeArray& arr) const;
-  void RestorePlayField(const LatticeArray& arr);
-
   // The start of a game: the border of the block, dots included, drawn; everything inside empty.
   void ResetBlock();
 

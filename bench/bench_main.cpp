@@ -1,0 +1,19 @@
+// tarvell-bench: the computer's choice of side and the board on the real Qt view, offscreen.
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include "benchmarks.h"
+
+int main(int argc, char** argv) {
+  // The board's timings are taken on the offscreen platform, the same on every machine.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
+  tarvell::bench::RegisterComputerTurnBenchmarks();
+  tarvell::bench::RegisterBoardBenchmarks();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

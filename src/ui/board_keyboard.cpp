@@ -1,0 +1,78 @@
+// Playing on the board from the keyboard: the arrows move the cursor, Enter and Space play it.
+#include "board_keyboard.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <optional>
+
+#include "board_accessible.h"
+#include "board_view.h"
+#include "cursor_overlay.h"
+#include "game/game.h"
+
+namespace tarvell::ui {
+namespace {
+
+std::optional<Side> ArrowDirection(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return Side::Left;
+    case Qt::Key_Right:
+      return Side::Right;
+    case Qt::Key_Up:
+      return Side::Top;
+    case Qt::Key_Down:
+      return Side::Bottom;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool IsPlayKey(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+}  // namespace
+
+BoardKeyboard::BoardKeyboard(BoardView& board, Game& game)
+    : board_(board), game_(game), overlay_(new CursorOverlay(board, game)) {
+  board.setFocusPolicy(Qt::StrongFocus);
+  board.installEventFilter(this);
+}
+
+bool BoardKeyboard::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &board_) return false;
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      return keyPressed(static_cast<const QKeyEvent&>(*event));
+    case QEvent::MouseMove:
+      overlay_->setCursorShown(false);
+      return false;
+    case QEvent::Resize:
+      overlay_->refresh();
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool BoardKeyboard::keyPressed(const QKeyEvent& key) {
+  // Keys with Ctrl, Alt or Shift are left to the window and its shortcuts.
+  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  const std::optional<Side> arrow = ArrowDirection(key.key());
+  const bool play = IsPlayKey(key.key());
+  if (!arrow && !play) return false;
+  if (!overlay_->cursorShown()) {
+    overlay_->setCursorShown(true);
+  } else if (arrow) {
+    game_.MoveCursor(*arrow);
+    overlay_->refresh();
+  } else if (!key.isAutoRepeat()) {  // a held key plays one side, not a run of them
+    game_.PlayCursorSide();
+    overlay_->refresh();
+  }
+  AnnounceBoardChange(board_, QAccessible::DescriptionChanged);
+  return true;
+}
+
+}  // namespace tarvell::ui

@@ -1,0 +1,38 @@
+// Playing on the board from the keyboard: the arrows move the cursor, Enter and Space play it.
+#pragma once
+
+#include <QObject>
+
+class QKeyEvent;
+
+namespace tarvell {
+class Game;
+}
+
+namespace tarvell::ui {
+
+class BoardView;
+class CursorOverlay;
+
+// Watches the board's events beside its own handling, which it leaves untouched. The board takes
+// the keyboard focus, being the window's only control. The cursor shows from the first key on
+// the board and hides at the next pointer move over it; a key that finds it hidden only shows
+// it, so nothing is ever played on a side the player cannot see.
+class BoardKeyboard : public QObject {
+ public:
+  // The cursor's frame becomes a child of the board.
+  BoardKeyboard(BoardView& board, Game& game);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Whether the key was one of the board's.
+  bool keyPressed(const QKeyEvent& key);
+
+  BoardView& board_;
+  Game& game_;
+  CursorOverlay* overlay_;
+};
+
+}  // namespace tarvell::ui

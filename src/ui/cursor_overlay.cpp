@@ -1,0 +1,70 @@
+// The keyboard cursor drawn over the board: a frame round its side in the highlight colour.
+#include "cursor_overlay.h"
+
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+
+#include "board_view.h"
+#include "game/board/board_geometry.h"
+#include "game/game.h"
+
+namespace tarvell::ui {
+namespace {
+
+constexpr int kFramePen = 2;
+// Along the side the frame keeps clear of the dots at both ends; across it stands off the line
+// enough to leave the side's own colour, drawn or not, visible inside it.
+constexpr double kAlongFromEnd = 0.15;
+constexpr double kAcrossOfSide = 0.12;
+constexpr double kAcrossAtLeast = 3;
+
+}  // namespace
+
+CursorOverlay::CursorOverlay(BoardView& board, const Game& game)
+    : QWidget(&board), board_(board), game_(game) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setFocusPolicy(Qt::NoFocus);
+  setGeometry(board.rect());
+}
+
+void CursorOverlay::setCursorShown(bool shown) {
+  if (shown == shown_) return;
+  shown_ = shown;
+  refresh();
+}
+
+void CursorOverlay::refresh() {
+  if (geometry() != board_.rect()) setGeometry(board_.rect());
+  update(painted_);
+  painted_ = QRect();
+  if (shown_) update(frameArea());
+}
+
+QRect CursorOverlay::frameArea() const {
+  return frame().toAlignedRect().adjusted(-kFramePen, -kFramePen, kFramePen, kFramePen);
+}
+
+QRectF CursorOverlay::frame() const {
+  const Line side = SideLine(game_.cursor());
+  const QLineF line = board_.UnitsToPixels().map(QLineF(side.x1, side.y1, side.x2, side.y2));
+  const QRectF span = QRectF(line.p1(), line.p2()).normalized();
+  const double along = line.length() * kAlongFromEnd;
+  const double across = std::max(kAcrossAtLeast, line.length() * kAcrossOfSide);
+  if (side.x1 == side.x2) return span.adjusted(-across, along, across, -along);
+  return span.adjusted(along, -across, -along, across);
+}
+
+void CursorOverlay::paintEvent(QPaintEvent* /*event*/) {
+  if (!shown_) return;
+  // Wherever the frame was painted must be repainted when it goes, also where a new game of
+  // another size or a full repaint put it.
+  painted_ = painted_.united(frameArea());
+  QPainter painter(this);
+  painter.setPen(QPen(palette().highlight().color(), kFramePen));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(frame().toRect());  // on whole pixels, so that it stays crisp
+}
+
+}  // namespace tarvell::ui

@@ -1,0 +1,128 @@
+// The keyboard cursor's movement: what every arrow reaches, and the cursor after a new game.
+#include "game/board/side_cursor.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "game/board/hit_test.h"
+
+namespace tarvell {
+namespace {
+
+constexpr std::array<Side, 4> kArrows{Side::Left, Side::Right, Side::Top, Side::Bottom};
+
+struct FieldSize {
+  int width, height;
+};
+
+// Every cursor state of a field: each side of each cell, a side between two cells twice.
+std::vector<CellSide> AllCursors(FieldSize f) {
+  std::vector<CellSide> all;
+  for (int xc = 1; xc <= f.width; ++xc) {
+    for (int yc = 1; yc <= f.height; ++yc) {
+      for (Side side : kArrows) all.push_back({xc, yc, side});
+    }
+  }
+  return all;
+}
+
+int StateIndex(FieldSize f, CellSide cs) {
+  return (((cs.xc - 1) * f.height) + (cs.yc - 1)) * 4 + static_cast<int>(cs.side);
+}
+
+// The fewest presses from start to each lattice position of a side, -1 where none leads.
+std::vector<int> PressesToEachSide(FieldSize f, CellSide start) {
+  std::vector<int> toState(AllCursors(f).size(), -1);
+  std::vector<int> toSide(static_cast<std::size_t>(kLatticeSize) * kLatticeSize, -1);
+  std::queue<CellSide> queue;
+  toState[StateIndex(f, start)] = 0;
+  queue.push(start);
+  while (!queue.empty()) {
+    const CellSide at = queue.front();
+    queue.pop();
+    const int presses = toState[StateIndex(f, at)];
+    const LatticePos pos = SidePosition(at);
+    int& side = toSide[(pos.i - 1) + kLatticeSize * (pos.j - 1)];
+    if (side < 0) side = presses;
+    for (Side arrow : kArrows) {
+      const CellSide next = MoveCursor(at, arrow, f.width, f.height);
+      int& seen = toState[StateIndex(f, next)];
+      if (seen >= 0) continue;
+      seen = presses + 1;
+      queue.push(next);
+    }
+  }
+  return toSide;
+}
+
+class SideCursorFieldTest : public ::testing::TestWithParam<FieldSize> {};
+
+TEST_P(SideCursorFieldTest, NeverLeavesTheField) {
+  const FieldSize f = GetParam();
+  for (const CellSide from : AllCursors(f)) {
+    for (Side arrow : kArrows) {
+      const CellSide to = MoveCursor(from, arrow, f.width, f.height);
+      EXPECT_TRUE(to.xc >= 1 && to.xc <= f.width && to.yc >= 1 && to.yc <= f.height)
+          << from.xc << "," << from.yc << " arrow " << static_cast<int>(arrow);
+    }
+  }
+}
+
+TEST_P(SideCursorFieldTest, ReachesEverySideFromAnyPlaceWithinWidthPlusHeightPlusTwoPresses) {
+  const FieldSize f = GetParam();
+  const int bound = f.width + f.height + 2;
+  int worst = 0;
+  for (const CellSide start : AllCursors(f)) {
+    const std::vector<int> presses = PressesToEachSide(f, start);
+    for (int i = 1; i <= 2 * f.width + 1; ++i) {
+      for (int j = 1; j <= 2 * f.height + 1; ++j) {
+        if ((i + j) % 2 == 0) continue;  // a dot or a cell centre, not a side
+        const int n = presses[(i - 1) + kLatticeSize * (j - 1)];
+        ASSERT_GE(n, 0) << "side " << i << "," << j << " unreachable";
+        worst = std::max(worst, n);
+      }
+    }
+  }
+  EXPECT_LE(worst, bound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, SideCursorFieldTest,
+                         ::testing::Values(FieldSize{1, 1}, FieldSize{1, 5}, FieldSize{5, 1},
+                                           FieldSize{2, 2}, FieldSize{5, 5}, FieldSize{7, 3},
+                                           FieldSize{30, 1}, FieldSize{30, 30}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
+TEST(SideCursorTest, OneArrowFirstTurnsThenWalksTheParallelSidesToTheEdge) {
+  const std::vector<CellSide> expected = {
+      {2, 3, Side::Bottom}, {2, 4, Side::Bottom}, {2, 5, Side::Bottom}, {2, 5, Side::Bottom}};
+  CellSide cursor{2, 3, Side::Left};
+  for (const CellSide want : expected) {
+    cursor = MoveCursor(cursor, Side::Bottom, 5, 5);
+    EXPECT_EQ(cursor, want);
+  }
+  // The opposite arrow turns to the opposite side of the same cell: the side a cell further up.
+  EXPECT_EQ(MoveCursor(cursor, Side::Top, 5, 5), (CellSide{2, 5, Side::Top}));
+}
+
+TEST(SideCursorTest, ANewGameKeepsTheCursorOrMovesItIntoASmallerField) {
+  EXPECT_EQ(ClampCursor({4, 2, Side::Top}, 5, 5), (CellSide{4, 2, Side::Top}));
+  EXPECT_EQ(ClampCursor({4, 2, Side::Top}, 2, 2), (CellSide{2, 2, Side::Top}));
+  EXPECT_EQ(ClampCursor({30, 30, Side::Right}, 1, 1), (CellSide{1, 1, Side::Right}));
+}
+
+TEST(SideCursorTest, TheMiddleOfEachHitRectangleHitsItsOwnSide) {
+  for (const CellSide cs : AllCursors({5, 5})) {
+    const BoardPoint middle = HitMiddle(cs);
+    EXPECT_EQ(SideAt(5, 5, middle.x, middle.y), cs) << middle.x << "," << middle.y;
+  }
+}
+
+}  // namespace
+}  // namespace tarvell
