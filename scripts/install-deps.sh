@@ -12,6 +12,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   lintian devscripts
   clang-tidy
+  clang libclang-rt-14-dev
 )
 
 missing=()

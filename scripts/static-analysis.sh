@@ -11,7 +11,7 @@ fi
 
 # Only the project's own files: Qt's generated moc and autogen sources live under build/ and are
 # not matched.
-own="^$root/(src|tests|tools|bench)/"
+own="^$root/(src|tests|tools|bench|fuzz)/"
 files=$(grep -oE "\"file\": *\"[^\"]+\"" build/compile_commands.json | sed -E 's/.*"([^"]+)"$/\1/' |
   grep -cE "$own" || true)
 echo "== clang-tidy on $files source files"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, runs every test (the windows headless), runs clang-tidy,
-# builds the Debian package and checks it, then builds again with the sanitizers and runs every
-# test once more.
+# builds the Debian package and checks it, builds again with the sanitizers and runs every test
+# once more, then fuzzes every way in for 20 seconds each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,3 +14,4 @@ scripts/package.sh
 echo "== checking the package: its contents, lintian and hardening-check"
 ctest --preset package --parallel "$(nproc)"
 scripts/sanitize.sh
+scripts/fuzz.sh 20

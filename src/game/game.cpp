@@ -37,6 +37,9 @@ void Game::PointerDown(float x, float y) {
 
   bool humanCaptured = false;
   for (const auto [xc, yc] : playField_.Cells()) {
+    // A game ended by a capture may be followed, under its result box, by a smaller field: the
+    // cells beyond it hold what earlier boards left there, and are no longer the game's.
+    if (xc > playField_.FieldWidth() || yc > playField_.FieldHeight()) continue;
     if (playField_.CellCode(xc, yc) != kEmpty || playField_.GetMarks(xc, yc) != 4) continue;
     playField_.SetCellCode(xc, yc, kHumanCell);
     DrawField();

@@ -175,6 +175,23 @@ TEST_F(GameTurnTest, WhenTheHumansCaptureEndsTheGameTheHumanOpensTheNextOne) {
   EXPECT_EQ(toolkit_.pumps(), 0);
 }
 
+// Found by the fuzzer: the human's last side closes cells (1, 1) and (2, 1) of a 3 by 1 field,
+// and under the result box a 3 by 1 and then a 2 by 1 field are chosen. The two fresh boards
+// leave cell (3, 1), now outside the field, untaken with four drawn sides; the captures must
+// not go on to it.
+TEST_F(GameTurnTest, CapturesAfterASmallerFieldChosenUnderTheResultBoxStayInsideIt) {
+  PlayField position = WithSides(3, 1, {{2, 1, Side::Right}});
+  position.SetCellCode(3, 1, kComputerCell);
+  StartFrom(position);
+  toolkit_.OnNextMessage([&] { game().ChangeFieldSize(3, 1); });
+  toolkit_.OnNextMessage([&] { game().ChangeFieldSize(2, 1); });
+  Click(1, 1, Side::Right);
+  EXPECT_EQ(toolkit_.messages(), std::vector<std::string>{"Вы выиграли!\nСчет 2:1 в вашу пользу."});
+  EXPECT_EQ(field().FieldWidth(), 2);
+  EXPECT_EQ(field()(CellCentre(3, 1)), kEmpty);
+  EXPECT_EQ(toolkit_.pumps(), 0);  // the human opens the new game
+}
+
 struct ResultCase {
   const char* name;
   int human;
