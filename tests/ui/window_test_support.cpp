@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -76,6 +78,23 @@ QPoint PixelOf(const ui::BoardView& board, QPointF units) {
   return QPointF((units.x() - topLeft.x()) / (bottomRight.x() - topLeft.x()) * board.width(),
                  (units.y() - topLeft.y()) / (bottomRight.y() - topLeft.y()) * board.height())
       .toPoint();
+}
+
+QImage ShownBoard(ui::MainWindow& window) {
+  QCoreApplication::processEvents();
+  const QPoint at = window.board().mapTo(&window, QPoint(0, 0));
+  return window.screen()
+      ->grabWindow(window.winId(), at.x(), at.y(), window.board().width(),
+                   window.board().height())
+      .toImage();
+}
+
+int CountFrom(const QImage& image, QPoint from, QPoint step, int reach, QRgb colour) {
+  int count = 0;
+  for (int k = 1; k <= reach; ++k) {
+    count += (image.pixel(from + k * step) & 0xFFFFFF) == (colour & 0xFFFFFF);
+  }
+  return count;
 }
 
 void ClickBoard(ui::BoardView& board, QPointF units) {
