@@ -37,7 +37,8 @@ struct Counts {
   int untaken = 0;
 };
 
-// The cells of a field of width by height cells in the lattice values.
+// The cells of a field of width by height cells in the lattice values. Counted here rather than
+// with the game's own CountCells, so that a fault there cannot hide in the result it checks.
 Counts CountCells(const LatticeArray& values, int width, int height) {
   Counts counts;
   for (const Cell cell : CellsOf(width, height)) {
