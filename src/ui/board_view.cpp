@@ -59,7 +59,8 @@ void BoardView::SetPenWidth(int pixels) { penWidth_ = pixels; }
 
 void BoardView::DrawLine(float x1, float y1, float x2, float y2, Colour colour) {
   const QLineF line = UnitsToPixels().map(QLineF(x1, y1, x2, y2));
-  Add({false, line.p1(), line.p2(), colour, penWidth_}, QRectF(line.p1(), line.p2()).normalized());
+  Add({false, line.p1(), line.p2(), colour, PenPixels()},
+      QRectF(line.p1(), line.p2()).normalized());
 }
 
 void BoardView::Circle(double centreX, double centreY, double radius, Colour colour,
@@ -70,8 +71,13 @@ void BoardView::Circle(double centreX, double centreY, double radius, Colour col
   const double longAxis = radius * width() / units_.width();
   const double rx = aspect <= 1 ? longAxis : longAxis / aspect;
   const double ry = aspect <= 1 ? longAxis * aspect : longAxis;
-  Add({true, centre, QPointF(rx, ry), colour, penWidth_},
+  Add({true, centre, QPointF(rx, ry), colour, PenPixels()},
       QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry));
+}
+
+void BoardView::SetScale(int scale) {
+  // The picture no longer fits, so the next paint has the whole board drawn again at this size.
+  setFixedSize(kSidePixels * scale, kSidePixels * scale);
 }
 
 QPointF BoardView::ToBoardUnits(QPointF widgetPosition) const {
@@ -98,7 +104,7 @@ void BoardView::Drew(QRectF pixelArea) {
   // Drawing done before the board is first shown does not count as on screen: the first paint
   // then redraws everything, with the pen that the game has left by then.
   if (repainting_ || !isVisible()) return;
-  const int margin = penWidth_ + 1;
+  const int margin = PenPixels() + 1;
   const QRect area = pixelArea.toAlignedRect().adjusted(-margin, -margin, margin, margin);
   drawnSinceLastPaint_ = drawnSinceLastPaint_.united(area);
   update(area);

@@ -37,6 +37,11 @@ class BoardView : public QWidget, public Surface {
   void Circle(double centreX, double centreY, double radius, Colour colour,
               double aspect) override;
 
+  // Widget pixels per pixel of the board as the game draws it, 1 to 4: the board, its lines and
+  // its pens grow by that much, while board units and everything the game draws stay the same.
+  int Scale() const { return width() / kSidePixels; }
+  void SetScale(int scale);
+
   QPointF ToBoardUnits(QPointF widgetPosition) const;
   QTransform UnitsToPixels() const;
   // The picture with everything drawn so far, in device pixels.
@@ -66,6 +71,8 @@ class BoardView : public QWidget, public Surface {
     int penWidth;
   };
 
+  // The pen's width in widget pixels.
+  int PenPixels() const { return penWidth_ * Scale(); }
   void Add(const Stroke& stroke, QRectF pixelArea);
   void Drew(QRectF pixelArea);
   bool PictureFits() const;

@@ -21,6 +21,8 @@ constexpr double kAcrossAtLeast = 3;
 
 }  // namespace
 
+int CursorOverlay::FramePen() const { return kFramePen * board_.Scale(); }
+
 CursorOverlay::CursorOverlay(BoardView& board, const Game& game)
     : QWidget(&board), board_(board), game_(game) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -43,7 +45,8 @@ void CursorOverlay::refresh() {
 }
 
 QRect CursorOverlay::frameArea() const {
-  return frame().toAlignedRect().adjusted(-kFramePen, -kFramePen, kFramePen, kFramePen);
+  const int pen = FramePen();
+  return frame().toAlignedRect().adjusted(-pen, -pen, pen, pen);
 }
 
 QRectF CursorOverlay::frame() const {
@@ -51,7 +54,7 @@ QRectF CursorOverlay::frame() const {
   const QLineF line = board_.UnitsToPixels().map(QLineF(side.x1, side.y1, side.x2, side.y2));
   const QRectF span = QRectF(line.p1(), line.p2()).normalized();
   const double along = line.length() * kAlongFromEnd;
-  const double across = std::max(kAcrossAtLeast, line.length() * kAcrossOfSide);
+  const double across = std::max(kAcrossAtLeast * board_.Scale(), line.length() * kAcrossOfSide);
   if (side.x1 == side.x2) return span.adjusted(-across, along, across, -along);
   return span.adjusted(along, -across, -along, across);
 }
@@ -62,7 +65,7 @@ void CursorOverlay::paintEvent(QPaintEvent* /*event*/) {
   // another size or a full repaint put it.
   painted_ = painted_.united(frameArea());
   QPainter painter(this);
-  painter.setPen(QPen(palette().highlight().color(), kFramePen));
+  painter.setPen(QPen(palette().highlight().color(), FramePen()));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(frame().toRect());  // on whole pixels, so that it stays crisp
 }

@@ -31,6 +31,8 @@ class CursorOverlay : public QWidget {
   // The frame's rectangle in pixels, with room for its pen.
   QRectF frame() const;
   QRect frameArea() const;
+  // Grows with the board, as its other lines do.
+  int FramePen() const;
 
   BoardView& board_;
   const Game& game_;

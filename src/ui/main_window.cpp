@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "board_accessible.h"
+#include "board_zoom.h"
 #include "message_boxes.h"
 #include "program_icon.h"
 #include "program_info.h"
@@ -46,6 +47,7 @@ MainWindow::MainWindow(QWidget* parent)
   createMenus();
   // The board fills the client area below the menu bar, and the user cannot resize it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  new BoardZoom(*this, *board_);
   connect(board_, &BoardView::repaintNeeded, this, [this] { game_.Paint(); });
   connect(board_, &BoardView::pressed, this, [this](float x, float y) { game_.PointerDown(x, y); });
   connect(board_, &BoardView::moved, this, [this](float x, float y) { game_.PointerMove(x, y); });

@@ -1,9 +1,7 @@
 // Playing on the real board with the keyboard alone: the cursor's moves, Enter and Space, keys
 // during the computer's pause and under the result box, and the cursor's frame on screen.
 #include <QApplication>
-#include <QCoreApplication>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -12,7 +10,9 @@
 using tarvell::CellSide;
 using tarvell::Side;
 using tarvell::testing::IsFreshGame;
+using tarvell::testing::CountFrom;
 using tarvell::testing::PixelOf;
+using tarvell::testing::ShownBoard;
 using tarvell::testing::Press;
 using tarvell::ui::MainWindow;
 
@@ -50,7 +50,10 @@ void WalkTo(MainWindow& window, CellSide target) {
 
 QString Describe(CellSide cs) {
   static const char* const kNames[] = {"right", "left", "bottom", "top"};
-  return QStringLiteral("%1 of (%2, %3)").arg(kNames[static_cast<int>(cs.side)]).arg(cs.xc).arg(cs.yc);
+  return QStringLiteral("%1 of (%2, %3)")
+      .arg(kNames[static_cast<int>(cs.side)])
+      .arg(cs.xc)
+      .arg(cs.yc);
 }
 
 int DrawnInnerSides(const tarvell::PlayField& field) {
@@ -61,20 +64,12 @@ int DrawnInnerSides(const tarvell::PlayField& field) {
   return count;
 }
 
-// What the window system was last given to show of the board.
-QImage Shown(MainWindow& window) {
-  QCoreApplication::processEvents();
-  const QPoint at = window.board().mapTo(&window, QPoint(0, 0));
-  return window.screen()
-      ->grabWindow(window.winId(), at.x(), at.y(), window.board().width(),
-                   window.board().height())
-      .toImage();
-}
-
 int CountColour(const QImage& image, QRgb colour) {
   int count = 0;
   for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    for (int x = 0; x < image.width(); ++x) {
+      count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    }
   }
   return count;
 }
@@ -235,7 +230,8 @@ void KeyboardPlayTest::arrowsMoveTheCursor() {
   QFETCH(int, key);
   QFETCH(CellSide, to);
   MainWindow& window = mainWindow();
-  window.game().ChangeFieldSize(static_cast<std::int16_t>(width), static_cast<std::int16_t>(height));
+  window.game().ChangeFieldSize(static_cast<std::int16_t>(width),
+                                static_cast<std::int16_t>(height));
   Press(window, Qt::Key_Left);  // the first key only shows the cursor
   QVERIFY(window.game().cursor() == tarvell::kCursorStart);
   WalkTo(window, from);
@@ -338,39 +334,34 @@ void KeyboardPlayTest::theCursorShowsAfterAKeyAndLeavesNoTraceAfterAPointerMove(
   tarvell::ui::BoardView& board = window.board();
   const QRgb highlight = board.palette().highlight().color().rgb();
   QTest::mouseMove(&board, PixelOf(board, {25, 25}));  // a cell's middle: no hover highlight
-  const QImage before = Shown(window);
+  const QImage before = ShownBoard(window);
   QCOMPARE(CountColour(before, highlight), 0);
 
   Press(window, Qt::Key_Right);  // the right side of (1, 1): the line x = 20 from y = 10 to 20
-  const QImage shown = Shown(window);
+  const QImage shown = ShownBoard(window);
   QVERIFY(CountColour(shown, highlight) > 0);
   // The frame stands on both sides of the line, not on the dots at its ends.
   const QPoint middle = PixelOf(board, {20, 15});
   auto frameAround = [&](const QImage& image) {
-    int left = 0;
-    int right = 0;
-    for (int dx = 1; dx <= 8; ++dx) {
-      left += (image.pixel(middle.x() - dx, middle.y()) & 0xFFFFFF) == (highlight & 0xFFFFFF);
-      right += (image.pixel(middle.x() + dx, middle.y()) & 0xFFFFFF) == (highlight & 0xFFFFFF);
-    }
-    return left > 0 && right > 0;
+    return CountFrom(image, middle, {-1, 0}, 8, highlight) > 0 &&
+           CountFrom(image, middle, {1, 0}, 8, highlight) > 0;
   };
   QVERIFY(frameAround(shown));
   QCOMPARE(shown.pixel(PixelOf(board, {20, 10})) & 0xFFFFFF, 0x000000U);
 
   // It outlives a full redraw of the board and a move.
   board.repaint();
-  QVERIFY(frameAround(Shown(window)));
+  QVERIFY(frameAround(ShownBoard(window)));
   Press(window, Qt::Key_Space);
-  QVERIFY(frameAround(Shown(window)));
+  QVERIFY(frameAround(ShownBoard(window)));
 
   Press(window, Qt::Key_Left);  // the left border of (1, 1)
   Press(window, Qt::Key_Right);  // back to the side just drawn
   QTest::mouseMove(&board, PixelOf(board, {25, 26}));
-  const QImage after = Shown(window);
+  const QImage after = ShownBoard(window);
   QCOMPARE(CountColour(after, highlight), 0);
   board.repaint();  // the board as drawn from the lattice, without any cursor
-  QVERIFY(Shown(window) == after);
+  QVERIFY(ShownBoard(window) == after);
 }
 
 void KeyboardPlayTest::aNewFieldSizeLeavesNoFrameBehind() {
@@ -379,9 +370,9 @@ void KeyboardPlayTest::aNewFieldSizeLeavesNoFrameBehind() {
   const QRgb highlight = board.palette().highlight().color().rgb() & 0xFFFFFF;
   Press(window, Qt::Key_Right);  // the right side of (1, 1) on the 5 by 5 field
   window.game().ChangeFieldSize(1, 2);  // repainted where that side now lies: x = 20, y 10 to 20
-  QVERIFY(CountColour(Shown(window), highlight) > 0);
+  QVERIFY(CountColour(ShownBoard(window), highlight) > 0);
   Press(window, Qt::Key_Down);  // the bottom of (1, 1): y = 20, x 10 to 20
-  const QImage shown = Shown(window);
+  const QImage shown = ShownBoard(window);
   const QRect around = QRect(PixelOf(board, {10, 17}), PixelOf(board, {20, 23}));
   int outside = 0;
   for (int y = 0; y < shown.height(); ++y) {

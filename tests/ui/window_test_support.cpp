@@ -3,6 +3,8 @@
 #include "window_test_support.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -30,6 +32,23 @@ QPoint PixelOf(const ui::BoardView& board, QPointF units) {
   return QPointF((units.x() - topLeft.x()) / (bottomRight.x() - topLeft.x()) * board.width(),
                  (units.y() - topLeft.y()) / (bottomRight.y() - topLeft.y()) * board.height())
       .toPoint();
+}
+
+QImage ShownBoard(ui::MainWindow& window) {
+  QCoreApplication::processEvents();
+  const QPoint at = window.board().mapTo(&window, QPoint(0, 0));
+  return window.screen()
+      ->grabWindow(window.winId(), at.x(), at.y(), window.board().width(),
+                   window.board().height())
+      .toImage();
+}
+
+int CountFrom(const QImage& image, QPoint from, QPoint step, int reach, QRgb colour) {
+  int count = 0;
+  for (int k = 1; k <= reach; ++k) {
+    count += (image.pixel(from + k * step) & 0xFFFFFF) == (colour & 0xFFFFFF);
+  }
+  return count;
 }
 
 void ClickBoard(ui::BoardView& board, QPointF units) {

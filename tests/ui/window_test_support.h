@@ -2,6 +2,7 @@
 // clicking the board in board units, and telling a fresh game from one in progress.
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
@@ -35,6 +36,12 @@ bool ShowActive(QWidget& window);
 
 // The board view's pixel under a position in board units.
 QPoint PixelOf(const ui::BoardView& board, QPointF units);
+
+// What the window system was last given to show of the board, at the board's size.
+QImage ShownBoard(ui::MainWindow& window);
+
+// How many of the `reach` pixels after `from`, going in steps of `step`, are exactly `colour`.
+int CountFrom(const QImage& image, QPoint from, QPoint step, int reach, QRgb colour);
 
 // A left click on the board at a position in board units: the human's move.
 void ClickBoard(ui::BoardView& board, QPointF units);

@@ -1,0 +1,143 @@
+// Ctrl+Plus and Ctrl+Minus on the real window: the board's size, the window on its screen, and
+// clicks, hover and lines at every scale.
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+
+#include "window_test_support.h"
+
+using tarvell::testing::ClickBoard;
+using tarvell::testing::CountFrom;
+using tarvell::testing::PixelOf;
+using tarvell::testing::ShownBoard;
+using tarvell::ui::BoardView;
+using tarvell::ui::MainWindow;
+
+namespace {
+
+void ZoomIn(MainWindow& window) { QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier); }
+void ZoomOut(MainWindow& window) { QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier); }
+
+bool OnItsScreen(MainWindow& window) {
+  return window.screen()->availableGeometry().contains(window.frameGeometry());
+}
+
+// The colours down one column of the picture through a board position, in the few pixels
+// around it: a crisp line is a run of exactly its colour with nothing in between.
+QList<QRgb> ColumnAround(const QImage& image, QPoint at, int reach) {
+  QList<QRgb> colours;
+  for (int y = at.y() - reach; y <= at.y() + reach; ++y) {
+    colours << (image.pixel(at.x(), y) & 0xFFFFFF);
+  }
+  return colours;
+}
+
+}  // namespace
+
+class BoardZoomTest : public tarvell::testing::MainWindowFixture {
+  Q_OBJECT
+
+ private slots:
+  void eachStepScalesTheBoardAndKeepsTheWindowOnItsScreen();
+  void clicksHoverAndLinesAtEveryScale_data();
+  void clicksHoverAndLinesAtEveryScale();
+  void noStepTakesTheWindowBeyondItsScreen();
+  void theMenusStayAsTheyAre();
+};
+
+void BoardZoomTest::eachStepScalesTheBoardAndKeepsTheWindowOnItsScreen() {
+  MainWindow& window = mainWindow();
+  BoardView& board = window.board();
+  const QSize frameAtOne = window.frameGeometry().size();
+  struct Step {
+    void (*press)(MainWindow&);
+    int scale;
+  };
+  const Step steps[] = {{ZoomIn, 2}, {ZoomIn, 3}, {ZoomIn, 4}, {ZoomIn, 4},
+                        {ZoomOut, 3}, {ZoomOut, 2}, {ZoomOut, 1}, {ZoomOut, 1}};
+  for (const Step& s : steps) {
+    s.press(window);
+    QCOMPARE(board.size(), QSize(257, 257) * s.scale);
+    // At once, and by the board's growth alone: the frame and the menu bar keep their size.
+    QCOMPARE(window.frameGeometry().size(), frameAtOne + QSize(257, 257) * (s.scale - 1));
+    QVERIFY(OnItsScreen(window));
+  }
+  // Ctrl+= is Ctrl+Plus without the Shift that many layouts need for the plus.
+  QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+  QCOMPARE(board.size(), QSize(514, 514));
+  QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+  QCOMPARE(board.size(), QSize(771, 771));
+}
+
+void BoardZoomTest::clicksHoverAndLinesAtEveryScale_data() {
+  QTest::addColumn<int>("scale");
+  for (int scale = 1; scale <= 4; ++scale) {
+    QTest::newRow(qPrintable(QString::number(scale))) << scale;
+  }
+}
+
+void BoardZoomTest::clicksHoverAndLinesAtEveryScale() {
+  QFETCH(int, scale);
+  MainWindow& window = mainWindow();
+  BoardView& board = window.board();
+  for (int k = 1; k < scale; ++k) ZoomIn(window);
+  QCOMPARE(board.width(), 257 * scale);
+
+  // Across the grey top side of cell (2, 3): one pixel of the board, drawn on `scale` pixels.
+  QImage shown = ShownBoard(window);
+  QList<QRgb> across = ColumnAround(shown, PixelOf(board, {25, 30}), 2 * scale);
+  QCOMPARE(across.count(0xC0C0C0), scale);
+  QCOMPARE(across.count(0xE0E0E0), across.size() - scale);
+
+  // The hover and the click use the same hit rectangles in board units at every scale.
+  QTest::mouseMove(&board, PixelOf(board, {25, 30.5}));
+  across = ColumnAround(ShownBoard(window), PixelOf(board, {25, 30}), 2 * scale);
+  QCOMPARE(across.count(0x000000), scale);
+  ClickBoard(board, {25, 30.5});
+  QVERIFY(window.game().playField().IsDrawn({2, 3, tarvell::Side::Top}));
+  QTest::mouseMove(&board, PixelOf(board, {25, 35}));  // the middle of the cell: no hover
+  across = ColumnAround(ShownBoard(window), PixelOf(board, {25, 30}), 2 * scale);
+  QCOMPARE(across.count(0x000000), scale);
+  QCOMPARE(across.count(0xE0E0E0), across.size() - scale);
+
+  // The keyboard's cursor frames the same side at every scale: the left side of (1, 1), x = 10.
+  tarvell::testing::Press(window, Qt::Key_Left);
+  tarvell::testing::Press(window, Qt::Key_Left);
+  const QRgb highlight = board.palette().highlight().color().rgb() & 0xFFFFFF;
+  const QImage framed = ShownBoard(window);
+  const QPoint middle = PixelOf(board, {10, 15});
+  // Its pen grows with the board too.
+  QCOMPARE(CountFrom(framed, middle, {-1, 0}, 8 * scale, highlight), 2 * scale);
+  QCOMPARE(CountFrom(framed, middle, {1, 0}, 8 * scale, highlight), 2 * scale);
+}
+
+void BoardZoomTest::noStepTakesTheWindowBeyondItsScreen() {
+  MainWindow& window = mainWindow();
+  const QRect screen = window.screen()->availableGeometry();
+  // In the bottom right corner, growing would take the window off the screen: it moves in.
+  window.move(screen.bottomRight() - QPoint(window.frameGeometry().width(),
+                                            window.frameGeometry().height()) + QPoint(1, 1));
+  QVERIFY(OnItsScreen(window));
+  for (int k = 0; k < 4; ++k) {
+    ZoomIn(window);
+    QVERIFY(OnItsScreen(window));
+  }
+  // The steps stop where the next one would not fit the screen.
+  const int fits = window.board().width() / 257;
+  const int menuAndFrame = window.frameGeometry().height() - window.board().height();
+  QCOMPARE(fits, std::min(4, (screen.height() - menuAndFrame) / 257));
+}
+
+void BoardZoomTest::theMenusStayAsTheyAre() {
+  MainWindow& window = mainWindow();
+  QStringList captions;
+  for (QAction* menu : window.menuBar()->actions()) {
+    captions << menu->text();
+    for (QAction* item : menu->menu()->actions()) captions << item->text();
+  }
+  QCOMPARE(captions, (QStringList{"Игра", "Новая", "Размер поля...", "", "Выход", "?",
+                                  "О программе..."}));
+}
+
+QTEST_MAIN(BoardZoomTest)
+#include "board_zoom_test.moc"
