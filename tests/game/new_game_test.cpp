@@ -102,13 +102,14 @@ TEST_F(NewGameTest, ClearsFirstThenScalesThenDrawsTheResetBoard) {
       "clear",
       "scale 8 8 25 15",
       "begin redraw",
-      // cell (1, 1): left, right, top, bottom
-      "line 10 10 10 20 000000",
+      // the inner side, grey, once from each cell
       "line 20 10 20 20 C0C0C0",
+      "line 20 10 20 20 C0C0C0",
+      // cell (1, 1): left, top, bottom
+      "line 10 10 10 20 000000",
       "line 10 10 20 10 000000",
       "line 10 20 20 20 000000",
-      // cell (2, 1)
-      "line 20 10 20 20 C0C0C0",
+      // cell (2, 1): right, top, bottom
       "line 30 10 30 20 000000",
       "line 20 10 30 10 000000",
       "line 20 20 30 20 000000",

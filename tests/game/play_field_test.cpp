@@ -53,10 +53,10 @@ TEST_P(FreshFieldTest, SharedSidesReadTheSamePosition) {
   for (int xc = 1; xc <= w; ++xc) {
     for (int yc = 1; yc <= h; ++yc) {
       if (xc >= 2) {
-        EXPECT_EQ(field.LeftMark(xc, yc), field.RightMark(xc - 1, yc));
+        EXPECT_EQ(field.IsDrawn({xc, yc, Side::Left}), field.IsDrawn({xc - 1, yc, Side::Right}));
       }
       if (yc >= 2) {
-        EXPECT_EQ(field.UpMark(xc, yc), field.DownMark(xc, yc - 1));
+        EXPECT_EQ(field.IsDrawn({xc, yc, Side::Top}), field.IsDrawn({xc, yc - 1, Side::Bottom}));
       }
     }
   }
@@ -74,10 +74,10 @@ TEST(PlayFieldTest, SideQueriesReadTheirOwnPositionsAndOnlyTheValueOne) {
   PlayField field = FreshField(3, 3);
   field(3, 4) = kDrawn;  // left of cell (2, 2)
   field(4, 3) = kComputerCell;  // top of cell (2, 2), but not a drawn side
-  EXPECT_TRUE(field.LeftMark(2, 2));
-  EXPECT_FALSE(field.RightMark(2, 2));
-  EXPECT_FALSE(field.UpMark(2, 2));
-  EXPECT_FALSE(field.DownMark(2, 2));
+  EXPECT_TRUE(field.IsDrawn({2, 2, Side::Left}));
+  EXPECT_FALSE(field.IsDrawn({2, 2, Side::Right}));
+  EXPECT_FALSE(field.IsDrawn({2, 2, Side::Top}));
+  EXPECT_FALSE(field.IsDrawn({2, 2, Side::Bottom}));
   EXPECT_EQ(field.GetMarks(2, 2), 1);
 }
 

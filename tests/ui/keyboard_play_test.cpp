@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "message_box_answer.h"
 #include "window_test_support.h"
 
 using tarvell::CellSide;
@@ -130,7 +131,7 @@ void KeyboardPlayTest::aWholeTwoByTwoGameWithTheKeyboardAlone() {
   bool boxSeen = false;
   QTimer poll;
   connect(&poll, &QTimer::timeout, [&] {
-    QWidget* box = QApplication::activeModalWidget();
+    QWidget* box = tarvell::testing::OpenMessageBox();
     if (box == nullptr) return;
     boxSeen = true;
     QTest::keyClick(box, Qt::Key_Return);
@@ -146,7 +147,7 @@ void KeyboardPlayTest::aWholeTwoByTwoGameWithTheKeyboardAlone() {
     Press(window, Qt::Key_Space);
   }
   QVERIFY2(boxSeen, "the game ended with its result box");
-  QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+  QTRY_VERIFY(tarvell::testing::OpenMessageBox() == nullptr);
   QVERIFY(DrawnInnerSides(window.game().playField()) <= 1);  // the computer may have opened
   QVERIFY(tarvell::testing::ShowActive(window));  // as the window manager does
   QCOMPARE(QApplication::focusWidget(), &window.board());
@@ -314,7 +315,7 @@ void KeyboardPlayTest::keysUnderTheResultBoxDoNothingOnTheBoard() {
   bool boxSeen = false;
   QTimer poll;
   connect(&poll, &QTimer::timeout, [&] {
-    QWidget* box = QApplication::activeModalWidget();
+    QWidget* box = tarvell::testing::OpenMessageBox();
     if (box == nullptr || boxSeen) return;
     boxSeen = true;
     // The box holds the keyboard, as it holds the pointer: the board sees neither.

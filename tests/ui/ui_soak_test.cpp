@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "game/board/board_drawing.h"
+#include "message_box_answer.h"
 #include "soundness/lattice_soundness.h"
 #include "ui/about_box.h"
 #include "ui/field_size_dialog.h"
@@ -47,7 +48,7 @@ class Storm {
   void Step() {
     if (stopped_) return;
     ScheduleNext();
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    if (QMessageBox* box = tarvell::testing::OpenMessageBox()) {
       // Input under a box is blocked for the windows behind it, but it still arrives.
       if (Below(2)) {
         ClickAnUndrawnSide();
@@ -195,7 +196,7 @@ class UiSoakTest : public QObject {
     const QDeadlineTimer deadline{std::chrono::seconds(kSecondsAtMost)};
     while (storm.steps() < kSteps && !deadline.hasExpired()) QTest::qWait(5);
     storm.Stop();
-    while (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    while (QMessageBox* box = tarvell::testing::OpenMessageBox()) {
       box->reject();
       QTest::qWait(5);
     }
