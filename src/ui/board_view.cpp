@@ -65,10 +65,10 @@ void BoardView::DrawLine(float x1, float y1, float x2, float y2, Colour colour) 
 
 void BoardView::Circle(double centreX, double centreY, double radius, Colour colour,
                        double aspect) {
-  // The radius is in units across, whatever the vertical scale, so the mark stays round on a
-  // field that is not square.
+  // The radius is in units of the axis that gives a unit fewer pixels, so the mark stays round
+  // on a field that is not square and no larger than the cross beside it: never outside its cell.
   const QPointF centre = UnitsToPixels().map(QPointF(centreX, centreY));
-  const double longAxis = radius * width() / units_.width();
+  const double longAxis = radius * std::min(width() / units_.width(), height() / units_.height());
   const double rx = aspect <= 1 ? longAxis : longAxis / aspect;
   const double ry = aspect <= 1 ? longAxis * aspect : longAxis;
   Add({true, centre, QPointF(rx, ry), colour, PenPixels()},

@@ -1,9 +1,13 @@
 // The program's own message boxes, titled with the program's name and with Russian buttons.
 #include "message_boxes.h"
 
+#include <QApplication>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
+#include <vector>
 
 #include "program_info.h"
 
@@ -11,16 +15,41 @@ namespace tarvell::ui {
 
 namespace {
 
-// On the heap, not the stack: events handled while a box is up may delete its parent, and with
-// it the box, which Qt then takes out of exec() safely.
+// On the heap, not the stack, and owned by no widget: events handled while a box is up may
+// delete the window it belongs to. It still stands over that window.
 QPointer<QMessageBox> MakeBox(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
-  return new QMessageBox(icon, kProgramTitle, text, QMessageBox::NoButton, parent);
+  auto* box = new QMessageBox(icon, kProgramTitle, text, QMessageBox::NoButton);
+  box->setWindowModality(Qt::NonModal);  // see Run
+  if (parent) {
+    box->winId();
+    box->windowHandle()->setTransientParent(parent->window()->windowHandle());
+  }
+  return box;
+}
+
+// Blocks until the box is answered, with every other window of the program disabled: they take
+// no input, as under a modal box, but the window system can still close the main window, which a
+// box modal to Qt would keep from it.
+void Run(QMessageBox* box) {
+  std::vector<QPointer<QWidget>> disabled;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window == box || !window->isVisible() || !window->isEnabled()) continue;
+    window->setEnabled(false);
+    disabled.emplace_back(window);
+  }
+  QEventLoop loop;
+  QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::quit);
+  box->show();
+  loop.exec(QEventLoop::DialogExec);
+  for (const QPointer<QWidget>& window : disabled) {
+    if (window) window->setEnabled(true);
+  }
 }
 
 void ShowWithOk(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
   QPointer<QMessageBox> box = MakeBox(icon, parent, text);
   box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  box->exec();
+  Run(box);
   delete box;
 }
 
@@ -39,7 +68,7 @@ bool AskYesNo(QWidget* parent, const QString& text) {
   QPushButton* yes = box->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
   box->addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
   box->setDefaultButton(yes);
-  box->exec();
+  Run(box);
   const bool answeredYes = box && box->clickedButton() == yes;
   delete box;
   return answeredYes;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/fresh_field.h"
 #include "support/recording_toolkit.h"
 
@@ -57,6 +59,29 @@ TEST(DrawFieldTest, InnerSidesAreGreyUntilDrawnAndMarksSitInTheirCells) {
             (std::vector<std::string>{"line 23 33 27 37 000000", "line 27 33 23 37 000000"}));
   EXPECT_EQ(surface.CallsStartingWith("circle"),
             std::vector<std::string>{"circle 45 15 2 000000 1"});
+}
+
+// Where a grey side meets a black one they share pixels: drawn last, black keeps them.
+TEST(DrawFieldTest, EveryGreySideComesBeforeEveryBlackOneInTheOrderOfTheCells) {
+  PlayField field = FreshField(3, 2);
+  field(SidePosition(2, 1, Side::Right)) = kDrawn;
+  field(SidePosition(1, 2, Side::Top)) = kDrawn;
+  testing::RecordingToolkit surface;
+  DrawField(field, surface);
+  const auto lines = surface.CallsStartingWith("line");
+  ASSERT_EQ(lines.size(), 24u);
+  const auto firstBlack = std::ranges::find_if(
+      lines, [](const std::string& call) { return call.ends_with("000000"); });
+  EXPECT_TRUE(std::all_of(lines.begin(), firstBlack,
+                          [](const std::string& call) { return call.ends_with("C0C0C0"); }));
+  EXPECT_TRUE(std::all_of(firstBlack, lines.end(),
+                          [](const std::string& call) { return call.ends_with("000000"); }));
+  EXPECT_EQ(firstBlack - lines.begin(), 10);  // 5 undrawn inner sides, each from both cells
+  // Within each colour, column by column and top to bottom: cell (1, 1) first.
+  EXPECT_EQ(lines.front(), "line 20 10 20 20 C0C0C0");  // its right side
+  EXPECT_EQ(*firstBlack, "line 10 10 10 20 000000");    // its left side, the frame
+  EXPECT_EQ(*(firstBlack + 1), "line 10 10 20 10 000000");
+  EXPECT_EQ(*(firstBlack + 2), "line 10 20 20 20 000000");  // its bottom, drawn
 }
 
 TEST(DrawFieldTest, ASizeBelowOneDrawsNothingButStillEndsOnAOnePixelPen) {

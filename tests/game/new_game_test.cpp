@@ -102,13 +102,14 @@ TEST_F(NewGameTest, ClearsFirstThenScalesThenDrawsTheResetBoard) {
       "clear",
       "scale 8 8 25 15",
       "begin redraw",
-      // cell (1, 1): left, right, top, bottom
-      "line 10 10 10 20 000000",
+      // the inner side, grey, once from each cell
       "line 20 10 20 20 C0C0C0",
+      "line 20 10 20 20 C0C0C0",
+      // cell (1, 1): left, top, bottom
+      "line 10 10 10 20 000000",
       "line 10 10 20 10 000000",
       "line 10 20 20 20 000000",
-      // cell (2, 1)
-      "line 20 10 20 20 C0C0C0",
+      // cell (2, 1): right, top, bottom
       "line 30 10 30 20 000000",
       "line 20 10 30 10 000000",
       "line 20 20 30 20 000000",
@@ -127,11 +128,8 @@ TEST_F(NewGameTest, ASmallerFieldLeavesTheLargerFieldsPositionsAsTheyWere) {
   field_.SetFieldSize(2, 2);
   Start();
   EXPECT_EQ(field_.CellCode(5, 5), kComputerCell);
-  for (int i = 1; i <= 5; ++i) {
-    for (int j = 1; j <= 5; ++j) {
-      const bool border = i == 1 || j == 1 || i == 5 || j == 5;
-      EXPECT_EQ(field_(i, j), border ? kDrawn : kEmpty) << i << "," << j;
-    }
+  for (const LatticePos p : field_.Positions()) {
+    EXPECT_EQ(field_(p), OnBorder(p, 2, 2) ? kDrawn : kEmpty) << p.i << "," << p.j;
   }
 }
 

@@ -23,23 +23,20 @@ class FreshFieldTest : public ::testing::TestWithParam<Shape> {};
 TEST_P(FreshFieldTest, EveryCellStartsWithItsBorderSides) {
   const auto [w, h] = GetParam();
   const PlayField field = FreshField(w, h);
-  for (int xc = 1; xc <= w; ++xc) {
-    for (int yc = 1; yc <= h; ++yc) {
-      const int expected = (xc == 1) + (xc == w) + (yc == 1) + (yc == h);
-      EXPECT_EQ(field.GetMarks(xc, yc), expected) << "cell " << xc << "," << yc;
-      EXPECT_EQ(field.CellCode(xc, yc), kEmpty);
-    }
+  for (const auto [xc, yc] : field.Cells()) {
+    const int expected = (xc == 1) + (xc == w) + (yc == 1) + (yc == h);
+    EXPECT_EQ(field.GetMarks(xc, yc), expected) << "cell " << xc << "," << yc;
+    EXPECT_EQ(field.CellCode(xc, yc), kEmpty);
   }
 }
 
 TEST_P(FreshFieldTest, ResetDrawsTheBorderAndEmptiesTheInside) {
   const auto [w, h] = GetParam();
   const PlayField field = FreshField(w, h);
-  for (int i = 1; i <= 2 * w + 1; ++i) {
-    for (int j = 1; j <= 2 * h + 1; ++j) {
-      const bool border = i == 1 || j == 1 || i == 2 * w + 1 || j == 2 * h + 1;
-      EXPECT_EQ(field(i, j), border ? kDrawn : kEmpty) << "position " << i << "," << j;
-    }
+  // Written out rather than with OnBorder, which the reset itself uses.
+  for (const LatticePos p : field.Positions()) {
+    const bool border = p.i == 1 || p.j == 1 || p.i == 2 * w + 1 || p.j == 2 * h + 1;
+    EXPECT_EQ(field(p), border ? kDrawn : kEmpty) << "position " << p.i << "," << p.j;
   }
 }
 
@@ -53,10 +50,10 @@ TEST_P(FreshFieldTest, SharedSidesReadTheSamePosition) {
   for (int xc = 1; xc <= w; ++xc) {
     for (int yc = 1; yc <= h; ++yc) {
       if (xc >= 2) {
-        EXPECT_EQ(field.LeftMark(xc, yc), field.RightMark(xc - 1, yc));
+        EXPECT_EQ(field.IsDrawn({xc, yc, Side::Left}), field.IsDrawn({xc - 1, yc, Side::Right}));
       }
       if (yc >= 2) {
-        EXPECT_EQ(field.UpMark(xc, yc), field.DownMark(xc, yc - 1));
+        EXPECT_EQ(field.IsDrawn({xc, yc, Side::Top}), field.IsDrawn({xc, yc - 1, Side::Bottom}));
       }
     }
   }
@@ -74,10 +71,10 @@ TEST(PlayFieldTest, SideQueriesReadTheirOwnPositionsAndOnlyTheValueOne) {
   PlayField field = FreshField(3, 3);
   field(3, 4) = kDrawn;  // left of cell (2, 2)
   field(4, 3) = kComputerCell;  // top of cell (2, 2), but not a drawn side
-  EXPECT_TRUE(field.LeftMark(2, 2));
-  EXPECT_FALSE(field.RightMark(2, 2));
-  EXPECT_FALSE(field.UpMark(2, 2));
-  EXPECT_FALSE(field.DownMark(2, 2));
+  EXPECT_TRUE(field.IsDrawn({2, 2, Side::Left}));
+  EXPECT_FALSE(field.IsDrawn({2, 2, Side::Right}));
+  EXPECT_FALSE(field.IsDrawn({2, 2, Side::Top}));
+  EXPECT_FALSE(field.IsDrawn({2, 2, Side::Bottom}));
   EXPECT_EQ(field.GetMarks(2, 2), 1);
 }
 

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "message_box_answer.h"
 #include "ui/about_box.h"
 #include "ui/field_size_dialog.h"
 #include "window_test_support.h"
@@ -90,7 +91,7 @@ void BoardAccessibleTest::theResultBoxAndTheDialogsAreReadable() {
   QStringList resultBox;
   QTimer poll;
   connect(&poll, &QTimer::timeout, [&] {
-    QWidget* box = QApplication::activeModalWidget();
+    QWidget* box = tarvell::testing::OpenMessageBox();
     if (box == nullptr) return;
     resultBox = TextsOf(QAccessible::queryAccessibleInterface(box));
     QTest::keyClick(box, Qt::Key_Return);

@@ -6,8 +6,13 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
+#include "game/board/board_drawing.h"
+#include "support/fresh_field.h"
 #include "ui/main_window.h"
 
 using tarvell::ui::BoardView;
@@ -44,6 +49,24 @@ int CountInColumn(const QImage& image, int x, int y0, int y1, QRgb colour) {
   int count = 0;
   for (int y = y0; y <= y1; ++y) count += image.pixel(x, y) == colour;
   return count;
+}
+
+// The cell (counted from 1) whose inside, between its grid lines, holds pixel p on an axis of
+// `cells` cells; 0 for a pixel on a grid line or outside the field.
+int CellInside(int p, int cells) {
+  for (int c = 1; c <= cells; ++c) {
+    if (p > PixelOf(10 * c, cells) && p < PixelOf(10 * c + 10, cells)) return c;
+  }
+  return 0;
+}
+
+// The pixels of the colour in a straight run from `from` by `step`, until the first of another.
+int RunLength(const QImage& image, QPoint from, QPoint step, QRgb colour) {
+  int length = 0;
+  for (QPoint at = from; image.rect().contains(at) && image.pixel(at) == colour; at += step) {
+    ++length;
+  }
+  return length;
 }
 
 }  // namespace
@@ -120,6 +143,83 @@ class BoardWindowTest : public QObject {
     QVERIFY2(std::abs(box.width() - diameter) <= 3, qPrintable(QString::number(box.width())));
     QVERIFY2(std::abs(box.height() - box.width()) <= 1,
              qPrintable(QString("%1 by %2").arg(box.width()).arg(box.height())));
+  }
+
+  // Every computer's circle on fields much taller or wider than square: round, inside its cell,
+  // and as large as before wherever a unit across shows no more pixels than a unit down.
+  void circlesStayInsideTheirCells_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    for (const auto& [w, h] : {std::pair{1, 20}, std::pair{5, 20}, std::pair{20, 1},
+                               std::pair{20, 5}, std::pair{5, 5}, std::pair{7, 3}}) {
+      QTest::newRow(qPrintable(QString("%1x%2").arg(w).arg(h))) << w << h;
+    }
+  }
+
+  void circlesStayInsideTheirCells() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    tarvell::PlayField field = tarvell::testing::FreshField(width, height);
+    // A circle needs no closed cell, and grey inner sides keep the grid lines apart from marks.
+    for (int xc = 1; xc <= width; ++xc) {
+      for (int yc = 1; yc <= height; ++yc) field.SetCellCode(xc, yc, tarvell::kComputerCell);
+    }
+    BoardView view;
+    view.SetUserCoordinates(8, 8, static_cast<float>(10 * width + 5),
+                            static_cast<float>(10 * height + 5));
+    view.SetPenWidth(1);
+    tarvell::DrawField(field, view);
+    const QImage& image = view.picture();
+    std::vector<QRect> circles(static_cast<std::size_t>(width * height));
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) != kBlack) continue;
+        const int xc = CellInside(x, width);
+        const int yc = CellInside(y, height);
+        if (xc == 0 || yc == 0) {
+          const bool onTheFrame = x <= PixelOf(10, width) || x >= PixelOf(10 * width + 10, width) ||
+                                  y <= PixelOf(10, height) ||
+                                  y >= PixelOf(10 * height + 10, height);
+          QVERIFY2(onTheFrame, qPrintable(QString("a black pixel at %1,%2 on a grid line")
+                                              .arg(x)
+                                              .arg(y)));
+          continue;
+        }
+        QRect& box = circles[static_cast<std::size_t>((xc - 1) * height + yc - 1)];
+        box = box.united(QRect(x, y, 1, 1));
+      }
+    }
+    const double across = BoardView::kSidePixels / (10.0 * width + 5);
+    const double down = BoardView::kSidePixels / (10.0 * height + 5);
+    const double diameter = 4 * std::min(across, down);
+    for (const QRect& box : circles) {
+      QVERIFY(!box.isEmpty());
+      QVERIFY2(std::abs(box.width() - box.height()) <= 1,
+               qPrintable(QString("%1 by %2").arg(box.width()).arg(box.height())));
+      QVERIFY2(std::abs(box.width() - diameter) <= 3, qPrintable(QString::number(box.width())));
+    }
+  }
+
+  // Where grey inner sides meet the black frame, the frame stays black all along.
+  void theFrameOfAFreshBoardHasNoGreyPixel() {
+    MainWindow window;
+    window.game().ChangeFieldSize(12, 8);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage image = Shown(window);
+    const int midRow = PixelOf(15, 8);
+    const int midColumn = PixelOf(15, 12);
+    const int left = RunLength(image, {0, midRow}, {1, 0}, kBackground);
+    const int top = RunLength(image, {midColumn, 0}, {0, 1}, kBackground);
+    const int right = BoardView::kSidePixels - 1 -
+                      RunLength(image, {BoardView::kSidePixels - 1, midRow}, {-1, 0}, kBackground);
+    const int bottom = BoardView::kSidePixels - 1 -
+                       RunLength(image, {midColumn, BoardView::kSidePixels - 1}, {0, -1},
+                                 kBackground);
+    QCOMPARE(RunLength(image, {left, top}, {0, 1}, kBlack), bottom - top + 1);
+    QCOMPARE(RunLength(image, {right, top}, {0, 1}, kBlack), bottom - top + 1);
+    QCOMPARE(RunLength(image, {left, top}, {1, 0}, kBlack), right - left + 1);
+    QCOMPARE(RunLength(image, {left, bottom}, {1, 0}, kBlack), right - left + 1);
   }
 
  private:

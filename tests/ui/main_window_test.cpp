@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "message_box_answer.h"
 #include "ui/main_window.h"
@@ -30,6 +31,12 @@ int RunEventLoop() {
   QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
   watchdog.start(10000);
   return QApplication::exec();
+}
+
+// The close box, or a close from the window manager or the session: what the platform hands Qt.
+void CloseFromTheWindowSystem(QWidget& window) {
+  QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+      window.windowHandle());
 }
 
 template <class Dialog>
@@ -55,6 +62,8 @@ class MainWindowTest : public tarvell::testing::MainWindowFixture {
   void closeBoxEndsAtOnceAndClosesTheDialogs();
   void closingEndsTheEventLoopWithDialogsOpen();
   void closingDuringTheComputersPauseEndsTheEventLoop();
+  void theCloseBoxEndsTheProgramWhileAMessageBoxIsUp_data();
+  void theCloseBoxEndsTheProgramWhileAMessageBoxIsUp();
 };
 
 void MainWindowTest::hasFixedSizeCloseButtonAndIcon() {
@@ -223,6 +232,40 @@ void MainWindowTest::closingDuringTheComputersPauseEndsTheEventLoop() {
   QCOMPARE(RunEventLoop(), 0);
   QVERIFY(moveReturned);
   QVERIFY(!window.isVisible());
+}
+
+void MainWindowTest::theCloseBoxEndsTheProgramWhileAMessageBoxIsUp_data() {
+  QTest::addColumn<bool>("resultBox");
+  QTest::newRow("the result box") << true;
+  QTest::newRow("the quit question") << false;
+}
+
+void MainWindowTest::theCloseBoxEndsTheProgramWhileAMessageBoxIsUp() {
+  QFETCH(bool, resultBox);
+  MainWindow& window = mainWindow();
+  window.game().ChangeFieldSize(1, 2);
+  bool boxWasUp = false;
+  bool handlerReturned = false;
+  QTimer::singleShot(0, &window, [&] {
+    QTimer::singleShot(50, &window, [&] {
+      boxWasUp = tarvell::testing::OpenMessageBox() != nullptr;
+      CloseFromTheWindowSystem(window);
+    });
+    if (resultBox) {
+      ClickBoard(window.board(), {15, 19});  // the one inner side: it takes both cells
+    } else {
+      QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    }
+    handlerReturned = true;
+  });
+  QCOMPARE(RunEventLoop(), 0);
+  QVERIFY(boxWasUp);
+  QVERIFY(handlerReturned);
+  QVERIFY(!window.isVisible());
+  QCOMPARE(tarvell::testing::OpenMessageBox(), nullptr);
+  if (resultBox) {
+    QVERIFY2(!IsFreshGame(window.game()), "the program ended under the box: no new game follows");
+  }
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -8,6 +8,14 @@
 
 namespace tarvell::testing {
 
+QMessageBox* OpenMessageBox() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(window);
+    if (box && box->isVisible()) return box;
+  }
+  return nullptr;
+}
+
 MessageBoxAnswer::MessageBoxAnswer(QString buttonText) : buttonText_(std::move(buttonText)) {
   poll_.setInterval(10);
   connect(&poll_, &QTimer::timeout, this, &MessageBoxAnswer::lookForBox);
@@ -15,7 +23,7 @@ MessageBoxAnswer::MessageBoxAnswer(QString buttonText) : buttonText_(std::move(b
 }
 
 void MessageBoxAnswer::lookForBox() {
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  QMessageBox* box = OpenMessageBox();
   if (!box) return;
   poll_.stop();
   title_ = box->windowTitle();

@@ -10,6 +10,10 @@
 
 namespace tarvell::testing {
 
+// The message box that is up, if any. The program's boxes are not modal to Qt, so they are looked
+// for among the windows shown.
+QMessageBox* OpenMessageBox();
+
 class MessageBoxAnswer : public QObject {
  public:
   // Presses the button captioned buttonText of the first message box that opens from now on.

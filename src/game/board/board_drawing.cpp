@@ -12,6 +12,19 @@ void DrawCross(Surface& surface, MarkBox box) {
   DrawBoardLine(surface, {box.right, box.top, box.left, box.bottom}, kBlack);
 }
 
+// The sides that are drawn, or those that are not, column by column and top to bottom.
+void DrawSides(const PlayField& playField, Surface& surface, bool drawn) {
+  const Colour colour = drawn ? kBlack : kUndrawnSideGrey;
+  for (int xc = 1; xc <= playField.FieldWidth(); ++xc) {
+    for (int yc = 1; yc <= playField.FieldHeight(); ++yc) {
+      for (Side side : kDrawingOrder) {
+        const CellSide cs{xc, yc, side};
+        if (playField.IsDrawn(cs) == drawn) DrawBoardLine(surface, SideLine(cs), colour);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void DrawBoardLine(Surface& surface, Line line, Colour colour) {
@@ -21,14 +34,10 @@ void DrawBoardLine(Surface& surface, Line line, Colour colour) {
 
 void DrawField(const PlayField& playField, Surface& surface) {
   surface.BeginRedraw();
-  for (int xc = 1; xc <= playField.FieldWidth(); ++xc) {
-    for (int yc = 1; yc <= playField.FieldHeight(); ++yc) {
-      for (Side side : kDrawingOrder) {
-        const CellSide cs{xc, yc, side};
-        DrawBoardLine(surface, SideLine(cs), playField.IsDrawn(cs) ? kBlack : kUndrawnSideGrey);
-      }
-    }
-  }
+  // Every grey side before every black one: where an undrawn side meets the frame or a drawn
+  // side, the black line keeps the pixels the two share.
+  DrawSides(playField, surface, false);
+  DrawSides(playField, surface, true);
   surface.SetPenWidth(kMarkPenWidth);
   for (int xc = 1; xc <= playField.FieldWidth(); ++xc) {
     for (int yc = 1; yc <= playField.FieldHeight(); ++yc) {

@@ -7,8 +7,9 @@
 
 namespace tarvell {
 
-// Every side as a black or grey line, then a cross in each of the human's cells and a circle in
-// each of the computer's, with a 2-pixel pen; leaves the pen 1 pixel wide. Never clears.
+// Every side not yet drawn as a grey line, then every drawn side as a black one, then a cross
+// in each of the human's cells and a circle in each of the computer's, with a 2-pixel pen;
+// leaves the pen 1 pixel wide. Never clears. One redraw, bracketed for the surface.
 void DrawField(const PlayField& playField, Surface& surface);
 
 // One grid line in board units.

@@ -16,8 +16,8 @@ unsigned SafeDirections(const PlayField& field, int xc, int yc);
 // Whether any candidate passes, stopping at the first that does.
 bool AnySafeSide(const PlayField& field);
 
-// Random attempts, three draws each (column, row, direction), until one passes: the same draws
-// as the search by the rules. AnySafeSide must hold.
+// The random pick among safe sides: attempts of three draws each (column, row, direction) until
+// one passes the safety test; the side stays to be drawn. AnySafeSide must hold, so one will.
 LatticePos RandomSafeSide(const PlayField& field, RandomSource& random);
 
 }  // namespace tarvell

@@ -3,14 +3,6 @@
 
 namespace tarvell {
 
-int PlayField::GetMarks(int xc, int yc) const {
-  int count = 0;
-  for (int k = 0; k < 4; ++k) {
-    if (values_(SidePosition(xc, yc, k)) == kDrawn) ++count;
-  }
-  return count;
-}
-
 void PlayField::MarkAll(int xc, int yc) {
   for (int k = 0; k < 4; ++k) values_(SidePosition(xc, yc, k)) = kDrawn;
 }

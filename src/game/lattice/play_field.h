@@ -69,13 +69,13 @@ class PlayField {
   void SetCellCode(int xc, int yc, Value code) { values_(CellCentre(xc, yc)) = code; }
   bool IsDrawn(CellSide cs) const { return values_(SidePosition(cs)) == kDrawn; }
 
-  bool LeftMark(int x, int y) const { return IsDrawn({x, y, Side::Left}); }
-  bool RightMark(int x, int y) const { return IsDrawn({x, y, Side::Right}); }
-  bool UpMark(int x, int y) const { return IsDrawn({x, y, Side::Top}); }
-  bool DownMark(int x, int y) const { return IsDrawn({x, y, Side::Bottom}); }
-
-  // How many of the cell's four sides are drawn; the centre code plays no part.
-  int GetMarks(int xc, int yc) const;
+  // How many of the cell's four sides are drawn; the centre code plays no part. Inline: the
+  // computer's safety test asks it of every cell.
+  int GetMarks(int xc, int yc) const {
+    int count = 0;
+    for (int k = 0; k < 4; ++k) count += values_(SidePosition(xc, yc, k)) == kDrawn;
+    return count;
+  }
   // Draws all four sides of the cell, leaving its centre and the dots alone.
   void MarkAll(int xc, int yc);
   // The start of a game: the border of the block, dots included, drawn; everything inside empty.

@@ -1,0 +1,86 @@
+// The board on a screen scaled by 2 (run with QT_SCALE_FACTOR=2): its picture has the device's
+// pixels, and sides and marks are twice as wide, solid, with nothing blurred beside them.
+#include <QSet>
+#include <QTest>
+#include <cmath>
+
+#include "game/board/board_drawing.h"
+#include "support/fresh_field.h"
+#include "ui/board_view.h"
+
+using tarvell::ui::BoardView;
+
+namespace {
+
+constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb kGrey = 0xFFC0C0C0;
+constexpr QRgb kBackground = 0xFFE0E0E0;
+constexpr int kCells = 5;
+
+// The device pixel where a board unit falls on a 5 by 5 field.
+int DevicePixel(double unit, qreal ratio) {
+  return static_cast<int>(std::floor((unit - 8) * BoardView::kSidePixels / (10.0 * kCells + 5) *
+                                     ratio));
+}
+
+// The next run of pixels in row y that are not background, from x on: its first pixel and length.
+std::pair<int, int> NextRun(const QImage& image, int y, int x) {
+  while (x < image.width() && image.pixel(x, y) == kBackground) ++x;
+  const int first = x;
+  while (x < image.width() && image.pixel(x, y) == image.pixel(first, y)) ++x;
+  return {first, x - first};
+}
+
+}  // namespace
+
+class BoardHiDpiTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void sidesAndMarksAreCrispAtTwiceTheirWidth() {
+    tarvell::PlayField field = tarvell::testing::FreshField(kCells, kCells);
+    field.SetCellCode(4, 2, tarvell::kComputerCell);
+    BoardView view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const qreal ratio = view.PictureRatio();
+    QCOMPARE(ratio, 2.0);
+    view.SetUserCoordinates(8, 8, 10 * kCells + 5, 10 * kCells + 5);
+    view.SetPenWidth(1);
+    tarvell::DrawField(field, view);
+    const QImage& image = view.picture();
+    QCOMPARE(image.size(), QSize(2 * BoardView::kSidePixels, 2 * BoardView::kSidePixels));
+
+    // Only the board's three colours: no pixel blurred between them.
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+    }
+    QCOMPARE(colours, (QSet<QRgb>{kBlack, kGrey, kBackground}));
+
+    // Across the middle of the top row of cells: the frame, then the first inner side.
+    const int row = DevicePixel(15, ratio);
+    const auto frame = NextRun(image, row, 0);
+    QCOMPARE(image.pixel(frame.first, row), kBlack);
+    QCOMPARE(frame.second, 2);
+    const auto inner = NextRun(image, row, frame.first + frame.second);
+    QCOMPARE(image.pixel(inner.first, row), kGrey);
+    QCOMPARE(inner.second, 2);
+    QVERIFY(inner.first >= DevicePixel(19.5, ratio) && inner.first <= DevicePixel(20.5, ratio));
+
+    // Across the middle of the circle of cell (4, 2), from inside its cell: 4 pixels of outline.
+    const int centreRow = DevicePixel(25, ratio);
+    const auto outline = NextRun(image, centreRow, DevicePixel(41, ratio));
+    QCOMPARE(image.pixel(outline.first, centreRow), kBlack);
+    QCOMPARE(outline.second, 4);
+
+    // The screen is given the picture pixel for pixel.
+    QCoreApplication::processEvents();
+    QImage shown = view.grab().toImage().convertToFormat(image.format());
+    QCOMPARE(shown.size(), image.size());
+    QVERIFY(shown == image);
+  }
+};
+
+QTEST_MAIN(BoardHiDpiTest)
+#include "board_hidpi_test.moc"
