@@ -82,7 +82,6 @@ class WatchedToolkit : public RecordingToolkit {
   void CheckResult(const std::string& text);
   void CheckPoint(const std::string& where);
   void TakeSnapshot();
-  bool EverySideDrawn() const;
   bool ComputerJustTookACellBeside(LatticePos side) const;
   bool InsideBoard(double x, double y) const;
 
