@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "game/board/hit_test.h"
 #include "game/lattice/cell_geometry.h"
 #include "support/fresh_field.h"
 #include "support/recording_toolkit.h"
@@ -15,27 +16,6 @@
 
 namespace tarvell {
 namespace {
-
-// The middle of the hit rectangle of each side of a cell, in board units.
-struct PointerAt {
-  float x, y;
-};
-
-PointerAt MiddleOfSide(int xc, int yc, Side side) {
-  const auto x0 = static_cast<float>(10 * xc);
-  const auto y0 = static_cast<float>(10 * yc);
-  switch (side) {
-    case Side::Left:
-      return {x0 + 1.5f, y0 + 5};
-    case Side::Right:
-      return {x0 + 8.5f, y0 + 5};
-    case Side::Top:
-      return {x0 + 5, y0 + 1};
-    case Side::Bottom:
-      break;
-  }
-  return {x0 + 5, y0 + 9};
-}
 
 // A field as a new game leaves it, with some sides drawn as earlier moves would have drawn them.
 PlayField WithSides(int width, int height, std::initializer_list<CellSide> sides) {
@@ -59,7 +39,7 @@ class GameTurnTest : public ::testing::Test {
   void StartFrom(const PlayField& position) { game_.emplace(toolkit_, position); }
   void Start(int width, int height) { StartFrom(testing::FreshField(width, height)); }
   void Click(int xc, int yc, Side side) {
-    const PointerAt at = MiddleOfSide(xc, yc, side);
+    const BoardPoint at = HitMiddle({xc, yc, side});
     game().PointerDown(at.x, at.y);
   }
   int DrawnSides() const { return testing::CountSides(field(), kDrawn); }
@@ -73,9 +53,9 @@ class GameTurnTest : public ::testing::Test {
 TEST_F(GameTurnTest, AMissChangesNothingAndTheComputerDoesNotMove) {
   Start(5, 5);
   const LatticeArray before = field().Values();
-  const PointerAt misses[] = {{20, 35}, {35, 30}, {25, 35}, {10.5f, 10.5f}, {5, 5}, {100, 30},
+  const BoardPoint misses[] = {{20, 35}, {35, 30}, {25, 35}, {10.5f, 10.5f}, {5, 5}, {100, 30},
                               {20.5f, 32.5f}, {22.5f, 30.5f}, {10.5f, 35}};
-  for (const PointerAt at : misses) game().PointerDown(at.x, at.y);
+  for (const BoardPoint at : misses) game().PointerDown(at.x, at.y);
   EXPECT_EQ(field().Values(), before);
   EXPECT_TRUE(toolkit_.calls().empty());
 }

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "game/board/board_drawing.h"
+#include "game/board/hit_test.h"
 #include "message_box_answer.h"
 #include "soundness/lattice_soundness.h"
 #include "ui/about_box.h"
@@ -126,8 +127,9 @@ class Storm {
   void ClickAnUndrawnSide() {
     const int xc = 1 + Below(field().FieldWidth());
     const int yc = 1 + Below(field().FieldHeight());
-    static const QPointF kMiddles[] = {{1.5, 5}, {8.5, 5}, {5, 1}, {5, 9}};
-    const QPointF at = QPointF(10.0 * xc, 10.0 * yc) + kMiddles[Below(4)];
+    const auto side = static_cast<tarvell::Side>(Below(4));
+    const tarvell::BoardPoint middle = tarvell::HitMiddle({xc, yc, side});
+    const QPointF at(middle.x, middle.y);
     tarvell::testing::ClickBoard(board(), at);
   }
 
