@@ -17,6 +17,7 @@
 #include "benchmarks.h"
 #include "game/board/board_drawing.h"
 #include "game/board/board_geometry.h"
+#include "game/board/hit_test.h"
 #include "game/game.h"
 #include "positions/random_play.h"
 #include "ui/board_view.h"
@@ -65,23 +66,6 @@ class JumpingClockToolkit : public tarvell::ui::QtToolkit {
  private:
   double now_ = 0;
 };
-
-// The middle of a side's hit band, in board units.
-QPointF PressPoint(CellSide cs) {
-  const double x0 = tarvell::kCellUnits * cs.xc;
-  const double y0 = tarvell::kCellUnits * cs.yc;
-  switch (cs.side) {
-    case Side::Left:
-      return {x0 + 1.5, y0 + 5};
-    case Side::Right:
-      return {x0 + 8.5, y0 + 5};
-    case Side::Top:
-      return {x0 + 5, y0 + 1};
-    case Side::Bottom:
-      break;
-  }
-  return {x0 + 5, y0 + 9};
-}
 
 bool InField(const PlayField& field, int xc, int yc) {
   return xc >= 1 && xc <= field.FieldWidth() && yc >= 1 && yc <= field.FieldHeight();
@@ -135,9 +119,9 @@ void TimeHumanMove(benchmark::State& state) {
       ShowWhatWasDrawn();
       side = SideThatClosesNothing(game.playField(), random);
     }
-    const QPointF at = PressPoint(*side);
+    const tarvell::BoardPoint at = tarvell::HitMiddle(*side);
     state.ResumeTiming();
-    game.PointerDown(static_cast<float>(at.x()), static_cast<float>(at.y()));
+    game.PointerDown(at.x, at.y);
     ShowWhatWasDrawn();
   }
 }
