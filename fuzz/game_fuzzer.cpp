@@ -113,7 +113,7 @@ class EventSource {
   }
 
   // The kinds of event, one byte each; the two queue kinds are taken care of by Next.
-  static constexpr int kKinds = 11;
+  static constexpr int kKinds = 14;
   static constexpr int kQueueForPause = 8;
   static constexpr int kQueueForResultBox = 9;
 
@@ -142,6 +142,15 @@ class EventSource {
                   game_.Stop();
                   toolkit_.ExpectSilence();
                 }};
+      case 11:
+        return {"pointer leaves", [this] { game_.PointerLeave(); }};
+      case 12: {
+        const auto towards = static_cast<Side>(bytes_.Byte() % 4);
+        return {"arrow " + std::to_string(static_cast<int>(towards)),
+                [=, this] { game_.MoveCursor(towards); }};
+      }
+      case 13:
+        return {"enter", [this] { Pressed(game_.cursor(), [this] { game_.PlayCursorSide(); }); }};
       default:  // a queue kind beyond the deepest nesting, too
         return {"paint", [this] { game_.Paint(); }};
     }
@@ -162,10 +171,17 @@ class EventSource {
 
   void PressNow(Position p) {
     const PlayField& field = game_.playField();
-    const auto hit = SideAt(field.FieldWidth(), field.FieldHeight(), p.x, p.y);
+    Pressed(SideAt(field.FieldWidth(), field.FieldHeight(), p.x, p.y),
+            [&] { game_.PointerDown(p.x, p.y); });
+  }
+
+  // A press that aims at `hit`, told to the toolkit first so that it can check what follows.
+  template <class Press>
+  void Pressed(std::optional<CellSide> hit, Press press) {
+    const PlayField& field = game_.playField();
     toolkit_.HumanPresses(hit && !field.IsDrawn(*hit) ? std::optional(SidePosition(*hit))
                                                       : std::nullopt);
-    game_.PointerDown(p.x, p.y);
+    press();
     toolkit_.HumanPressDone();
   }
 
