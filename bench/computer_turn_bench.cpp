@@ -1,4 +1,4 @@
-// Times the computer's choice of side, the rules' own search against the fast one, on the same
+// Times the computer's choice of side, the literal search against the fast one, on the same
 // positions: a fresh and a middle game, and the cases hardest for either search.
 #include <benchmark/benchmark.h>
 

@@ -15,14 +15,15 @@
 namespace tarvell::fuzz {
 namespace {
 
-// The format read the slow, obvious way: blanks, a whole number, blanks, at most one comma,
-// blanks, a whole number; each number from 1 to 30 and not going on into a fraction. So the
-// reader, matching it, never gives a size that cannot be played.
+// The format read the slow, obvious way: a UTF-8 byte order mark, if any, blanks, a whole
+// number, blanks, at most one comma, blanks, a whole number; each number from 1 to 30 and not
+// going on into a fraction. So the reader, matching it, never gives a size that cannot be played.
 class PlainReading {
  public:
   explicit PlainReading(std::string_view text) : text_(text) {}
 
   std::optional<FieldSize> Size() {
+    if (text_.starts_with("\xEF\xBB\xBF")) at_ = 3;
     SkipBlanks();
     const auto width = Number();
     SkipBlanks();

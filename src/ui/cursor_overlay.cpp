@@ -14,10 +14,12 @@ namespace {
 
 constexpr int kFramePen = 2;
 // Along the side the frame keeps clear of the dots at both ends; across it stands off the line
-// enough to leave the side's own colour, drawn or not, visible inside it.
+// enough to leave the side's own colour, drawn or not, visible inside it, but never near the
+// parallel sides beside it, which on a long narrow field lie much closer than the side is long.
 constexpr double kAlongFromEnd = 0.15;
 constexpr double kAcrossOfSide = 0.12;
 constexpr double kAcrossAtLeast = 3;
+constexpr double kAcrossOfCellAtMost = 0.3;
 
 }  // namespace
 
@@ -51,11 +53,16 @@ QRect CursorOverlay::frameArea() const {
 
 QRectF CursorOverlay::frame() const {
   const Line side = SideLine(game_.cursor());
-  const QLineF line = board_.UnitsToPixels().map(QLineF(side.x1, side.y1, side.x2, side.y2));
+  const QTransform toPixels = board_.UnitsToPixels();
+  const QLineF line = toPixels.map(QLineF(side.x1, side.y1, side.x2, side.y2));
   const QRectF span = QRectF(line.p1(), line.p2()).normalized();
+  const bool vertical = side.x1 == side.x2;
+  const double cellAcross = kCellUnits * (vertical ? toPixels.m11() : toPixels.m22());
   const double along = line.length() * kAlongFromEnd;
-  const double across = std::max(kAcrossAtLeast * board_.Scale(), line.length() * kAcrossOfSide);
-  if (side.x1 == side.x2) return span.adjusted(-across, along, across, -along);
+  const double across =
+      std::min(std::max(kAcrossAtLeast * board_.Scale(), line.length() * kAcrossOfSide),
+               cellAcross * kAcrossOfCellAtMost);
+  if (vertical) return span.adjusted(-across, along, across, -along);
   return span.adjusted(along, -across, -along, across);
 }
 

@@ -43,7 +43,6 @@ MainWindow::MainWindow(QWidget* parent)
   setCentralWidget(board_);
   board_->setFocus();
   QAccessible::installFactory(&BoardAccessible::Create);
-  createActions();
   createMenus();
   // The board fills the client area below the menu bar, and the user cannot resize it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -62,38 +61,24 @@ MainWindow::~MainWindow() {
   delete aboutBox_;
 }
 
-void MainWindow::createActions() {
-  newGameAct_ = new QAction(QStringLiteral("Новая"), this);
-  newGameAct_->setObjectName(QStringLiteral("mnuGameNew"));
-  newGameAct_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  connect(newGameAct_, &QAction::triggered, this, [this] { game_.NewGame(); });
-
-  fieldSizeAct_ = new QAction(QStringLiteral("Размер поля..."), this);
-  fieldSizeAct_->setObjectName(QStringLiteral("mnuGameFieldSize"));
-  fieldSizeAct_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-  connect(fieldSizeAct_, &QAction::triggered, this, &MainWindow::showFieldSizeDialog);
-
-  quitAct_ = new QAction(QStringLiteral("Выход"), this);
-  quitAct_->setObjectName(QStringLiteral("mnuGameQuit"));
-  quitAct_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  connect(quitAct_, &QAction::triggered, this, &MainWindow::confirmQuit);
-
-  aboutAct_ = new QAction(QStringLiteral("О программе..."), this);
-  aboutAct_->setObjectName(QStringLiteral("mnuHelpAbout"));
-  connect(aboutAct_, &QAction::triggered, this, &MainWindow::showAboutBox);
-}
-
 void MainWindow::createMenus() {
   QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("Игра"));
   gameMenu->setObjectName(QStringLiteral("mnuGame"));
-  gameMenu->addAction(newGameAct_);
-  gameMenu->addAction(fieldSizeAct_);
+  gameMenu->addAction(QStringLiteral("Новая"), QKeySequence(Qt::CTRL | Qt::Key_N), this,
+                      [this] { game_.NewGame(); })
+      ->setObjectName(QStringLiteral("mnuGameNew"));
+  gameMenu->addAction(QStringLiteral("Размер поля..."), QKeySequence(Qt::CTRL | Qt::Key_F), this,
+                      &MainWindow::showFieldSizeDialog)
+      ->setObjectName(QStringLiteral("mnuGameFieldSize"));
   gameMenu->addSeparator()->setObjectName(QStringLiteral("mnuGameSep1"));
-  gameMenu->addAction(quitAct_);
+  gameMenu->addAction(QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
+                      &MainWindow::confirmQuit)
+      ->setObjectName(QStringLiteral("mnuGameQuit"));
 
   QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("?"));
   helpMenu->setObjectName(QStringLiteral("mnuHelp"));
-  helpMenu->addAction(aboutAct_);
+  helpMenu->addAction(QStringLiteral("О программе..."), this, &MainWindow::showAboutBox)
+      ->setObjectName(QStringLiteral("mnuHelpAbout"));
 }
 
 void MainWindow::confirmQuit() {

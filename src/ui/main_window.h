@@ -11,8 +11,6 @@
 #include "game/game.h"
 #include "qt_toolkit.h"
 
-class QAction;
-
 namespace tarvell::ui {
 
 class MainWindow : public QMainWindow {
@@ -30,7 +28,6 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void createActions();
   void createMenus();
   void confirmQuit();
   void showFieldSizeDialog();
@@ -40,11 +37,6 @@ class MainWindow : public QMainWindow {
   QtToolkit toolkit_;
   Game game_;
   BoardKeyboard keyboard_;
-
-  QAction* newGameAct_ = nullptr;
-  QAction* fieldSizeAct_ = nullptr;
-  QAction* quitAct_ = nullptr;
-  QAction* aboutAct_ = nullptr;
 
   // Open at most once each; cleared as soon as a dialog closes, before Qt deletes it.
   QPointer<FieldSizeDialog> fieldSizeDialog_;

@@ -1,7 +1,8 @@
-// The fast captures and choice of side against the rules' own search: the same side, the same
+// The fast captures and choice of side against the literal search: the same side, the same
 // cells, the same random draws, on random games, random lattices and hand-made cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -33,12 +34,9 @@ using positions::RandomEmptySide;
 constexpr std::uint64_t kBaseSeed = 20240601;
 
 bool AllTaken(const PlayField& field) {
-  for (int xc = 1; xc <= field.FieldWidth(); ++xc) {
-    for (int yc = 1; yc <= field.FieldHeight(); ++yc) {
-      if (field.CellCode(xc, yc) == kEmpty) return false;
-    }
-  }
-  return true;
+  return std::ranges::none_of(field.Cells(), [&field](Cell c) {
+    return field.CellCode(c.xc, c.yc) == kEmpty;
+  });
 }
 
 // Both captures on copies of the field; the fast one's result is left in the field.
@@ -68,7 +66,8 @@ std::optional<LatticePos> ExpectSameChoice(const PlayField& field, RandomSource&
 
 // --- Random games -----------------------------------------------------------------------------
 
-enum class Computer { ByTheRules, AtRandom };
+// Whether the computer's side is drawn as it chose, or a random side in its place.
+enum class Computer { PlaysItsChoice, AtRandom };
 
 struct GameCase {
   int width;
@@ -78,7 +77,7 @@ struct GameCase {
 };
 
 void PrintTo(const GameCase& c, std::ostream* os) {
-  *os << c.width << "x" << c.height << (c.computer == Computer::ByTheRules ? " rules" : " random");
+  *os << c.width << "x" << c.height << (c.computer == Computer::PlaysItsChoice ? " own choice" : " random");
 }
 
 class RandomGames : public ::testing::TestWithParam<GameCase> {};
@@ -101,12 +100,12 @@ void PlayGame(const GameCase& c, std::uint64_t seed, RandomSource& random) {
     if (gameOver) field = FreshField(c.width, c.height);
     const auto chosen = ExpectSameChoice(field, random);
     if (::testing::Test::HasFailure() || gameOver) return;
-    const auto reply = c.computer == Computer::ByTheRules ? chosen : RandomEmptySide(field, players);
+    const auto reply = c.computer == Computer::PlaysItsChoice ? chosen : RandomEmptySide(field, players);
     if (reply) field(*reply) = kDrawn;
   }
 }
 
-TEST_P(RandomGames, FastComputerPlaysAsTheRules) {
+TEST_P(RandomGames, FastComputerPlaysAsTheLiteralSearch) {
   const GameCase& c = GetParam();
   RandomSource random;
   for (int game = 0; game < c.games; ++game) {
@@ -120,17 +119,17 @@ TEST_P(RandomGames, FastComputerPlaysAsTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     FieldSizes, RandomGames,
-    ::testing::Values(GameCase{1, 7, 200, Computer::ByTheRules},
-                      GameCase{7, 1, 200, Computer::ByTheRules},
+    ::testing::Values(GameCase{1, 7, 200, Computer::PlaysItsChoice},
+                      GameCase{7, 1, 200, Computer::PlaysItsChoice},
                       GameCase{1, 30, 100, Computer::AtRandom},
                       GameCase{30, 1, 100, Computer::AtRandom},
-                      GameCase{2, 2, 300, Computer::ByTheRules},
+                      GameCase{2, 2, 300, Computer::PlaysItsChoice},
                       GameCase{2, 2, 300, Computer::AtRandom},
-                      GameCase{5, 5, 500, Computer::ByTheRules},
+                      GameCase{5, 5, 500, Computer::PlaysItsChoice},
                       GameCase{5, 5, 500, Computer::AtRandom},
-                      GameCase{12, 8, 150, Computer::ByTheRules},
+                      GameCase{12, 8, 150, Computer::PlaysItsChoice},
                       GameCase{12, 8, 150, Computer::AtRandom},
-                      GameCase{30, 30, 4, Computer::ByTheRules},
+                      GameCase{30, 30, 4, Computer::PlaysItsChoice},
                       GameCase{30, 30, 4, Computer::AtRandom}));
 
 // --- Random lattices, the usual state or not ---------------------------------------------------
@@ -178,7 +177,7 @@ void PrintTo(const LatticeCase& c, std::ostream* os) { *os << c.name; }
 
 class RandomLattices : public ::testing::TestWithParam<LatticeCase> {};
 
-TEST_P(RandomLattices, FastCapturesAndChoiceMatchTheRulesBeforeAndAfterTheCaptures) {
+TEST_P(RandomLattices, FastCapturesAndChoiceMatchTheLiteralSearchBeforeAndAfterTheCaptures) {
   RandomSource random;
   for (int n = 0; n < GetParam().count; ++n) {
     const std::uint64_t seed = kBaseSeed + n;
@@ -201,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Generators, RandomLattices,
 
 // --- The benchmark's hard positions --------------------------------------------------------
 
-TEST(HardPositions, FastChoiceMatchesTheRules) {
+TEST(HardPositions, FastChoiceMatchesTheLiteralSearch) {
   RandomSource random;
   for (const int n : {10, 20}) {
     SCOPED_TRACE("size " + std::to_string(n));
@@ -260,17 +259,6 @@ PlayField FigureEight() {
                     {{3, 2}, {4, 2}, {4, 3}, {3, 3}, {3, 2}}});
 }
 
-PlayField FullyTaken() {
-  PlayField field = FreshField(3, 2);
-  for (int xc = 1; xc <= 3; ++xc) {
-    for (int yc = 1; yc <= 2; ++yc) {
-      field.MarkAll(xc, yc);
-      field.SetCellCode(xc, yc, xc == 1 ? kHumanCell : kComputerCell);
-    }
-  }
-  return field;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, HandMadePositions,
     ::testing::Values(
@@ -287,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The ring of four, reached later, costs three cells against the ring of six's five.
         HandMade{"FourWayCellSurvivesEitherRing", FigureEight(), LatticePos{7, 4}},
         HandMade{"OneCellField", FreshField(1, 1), std::nullopt},
-        HandMade{"EverySideDrawn", FullyTaken(), std::nullopt}),
+        HandMade{"EverySideDrawn", testing::FinishedField(3, 2, 1), std::nullopt}),
     [](const ::testing::TestParamInfo<HandMade>& info) { return info.param.name; });
 
 // A corner cell of a fresh 3 by 3 field given its third side. Its 3 by 3 block covers the centre

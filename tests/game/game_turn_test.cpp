@@ -43,15 +43,10 @@ PlayField WithSides(int width, int height, std::initializer_list<CellSide> sides
   return field;
 }
 
-// Every cell taken, the human's in the columns that `humans` picks, the computer's elsewhere,
-// except the cell of `open`, whose side is left undrawn: the human's next side ends the game.
-template <class Columns>
-PlayField OneSideFromTheEnd(int width, int height, CellSide open, Columns humans) {
-  PlayField field = testing::FreshField(width, height);
-  for (const auto [xc, yc] : field.Cells()) {
-    field.MarkAll(xc, yc);
-    field.SetCellCode(xc, yc, humans(xc) ? kHumanCell : kComputerCell);
-  }
+// A finished field, the first `humanColumns` columns the human's, but for the cell of `open`,
+// whose side is left undrawn: the human's next side ends the game.
+PlayField OneSideFromTheEnd(int width, int height, CellSide open, int humanColumns) {
+  PlayField field = testing::FinishedField(width, height, humanColumns);
   field(SidePosition(open)) = kEmpty;
   field.SetCellCode(open.xc, open.yc, kEmpty);
   return field;
@@ -168,7 +163,7 @@ TEST_F(LastCapturesTest, ATinyFieldChosenUnderTheResultBoxLeavesTheComputerNoSid
 }
 
 TEST_F(GameTurnTest, WhenTheHumansCaptureEndsTheGameTheHumanOpensTheNextOne) {
-  StartFrom(OneSideFromTheEnd(2, 2, {2, 2, Side::Left}, [](int xc) { return xc == 1; }));
+  StartFrom(OneSideFromTheEnd(2, 2, {2, 2, Side::Left}, 1));
   Click(2, 2, Side::Left);
   EXPECT_EQ(toolkit_.messages(), std::vector<std::string>{"Вы выиграли!\nСчет 3:1 в вашу пользу."});
   EXPECT_EQ(DrawnSides(), 8);  // a fresh board: only the border
@@ -207,8 +202,7 @@ class ResultMessageTest : public GameTurnTest, public ::testing::WithParamInterf
 TEST_P(ResultMessageTest, NamesTheWinnerWithTheHumansCountFirst) {
   const ResultCase c = GetParam();
   const int cells = c.human + c.computer;
-  StartFrom(OneSideFromTheEnd(cells, 1, {1, 1, Side::Right},
-                              [&c](int xc) { return xc <= c.human; }));
+  StartFrom(OneSideFromTheEnd(cells, 1, {1, 1, Side::Right}, c.human));
   Click(1, 1, Side::Right);
   EXPECT_EQ(toolkit_.messages(), std::vector<std::string>{c.message});
 }

@@ -128,11 +128,8 @@ TEST_F(NewGameTest, ASmallerFieldLeavesTheLargerFieldsPositionsAsTheyWere) {
   field_.SetFieldSize(2, 2);
   Start();
   EXPECT_EQ(field_.CellCode(5, 5), kComputerCell);
-  for (int i = 1; i <= 5; ++i) {
-    for (int j = 1; j <= 5; ++j) {
-      const bool border = i == 1 || j == 1 || i == 5 || j == 5;
-      EXPECT_EQ(field_(i, j), border ? kDrawn : kEmpty) << i << "," << j;
-    }
+  for (const LatticePos p : field_.Positions()) {
+    EXPECT_EQ(field_(p), OnBorder(p, 2, 2) ? kDrawn : kEmpty) << p.i << "," << p.j;
   }
 }
 

@@ -23,23 +23,20 @@ class FreshFieldTest : public ::testing::TestWithParam<Shape> {};
 TEST_P(FreshFieldTest, EveryCellStartsWithItsBorderSides) {
   const auto [w, h] = GetParam();
   const PlayField field = FreshField(w, h);
-  for (int xc = 1; xc <= w; ++xc) {
-    for (int yc = 1; yc <= h; ++yc) {
-      const int expected = (xc == 1) + (xc == w) + (yc == 1) + (yc == h);
-      EXPECT_EQ(field.GetMarks(xc, yc), expected) << "cell " << xc << "," << yc;
-      EXPECT_EQ(field.CellCode(xc, yc), kEmpty);
-    }
+  for (const auto [xc, yc] : field.Cells()) {
+    const int expected = (xc == 1) + (xc == w) + (yc == 1) + (yc == h);
+    EXPECT_EQ(field.GetMarks(xc, yc), expected) << "cell " << xc << "," << yc;
+    EXPECT_EQ(field.CellCode(xc, yc), kEmpty);
   }
 }
 
 TEST_P(FreshFieldTest, ResetDrawsTheBorderAndEmptiesTheInside) {
   const auto [w, h] = GetParam();
   const PlayField field = FreshField(w, h);
-  for (int i = 1; i <= 2 * w + 1; ++i) {
-    for (int j = 1; j <= 2 * h + 1; ++j) {
-      const bool border = i == 1 || j == 1 || i == 2 * w + 1 || j == 2 * h + 1;
-      EXPECT_EQ(field(i, j), border ? kDrawn : kEmpty) << "position " << i << "," << j;
-    }
+  // Written out rather than with OnBorder, which the reset itself uses.
+  for (const LatticePos p : field.Positions()) {
+    const bool border = p.i == 1 || p.j == 1 || p.i == 2 * w + 1 || p.j == 2 * h + 1;
+    EXPECT_EQ(field(p), border ? kDrawn : kEmpty) << "position " << p.i << "," << p.j;
   }
 }
 

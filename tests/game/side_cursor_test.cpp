@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/board/hit_test.h"
+#include "game/lattice/lattice_scan.h"
 
 namespace tarvell {
 namespace {
@@ -22,10 +23,8 @@ struct FieldSize {
 // Every cursor state of a field: each side of each cell, a side between two cells twice.
 std::vector<CellSide> AllCursors(FieldSize f) {
   std::vector<CellSide> all;
-  for (int xc = 1; xc <= f.width; ++xc) {
-    for (int yc = 1; yc <= f.height; ++yc) {
-      for (Side side : kArrows) all.push_back({xc, yc, side});
-    }
+  for (const auto [xc, yc] : CellsOf(f.width, f.height)) {
+    for (Side side : kArrows) all.push_back({xc, yc, side});
   }
   return all;
 }
@@ -78,13 +77,11 @@ TEST_P(SideCursorFieldTest, ReachesEverySideFromAnyPlaceWithinWidthPlusHeightPlu
   int worst = 0;
   for (const CellSide start : AllCursors(f)) {
     const std::vector<int> presses = PressesToEachSide(f, start);
-    for (int i = 1; i <= 2 * f.width + 1; ++i) {
-      for (int j = 1; j <= 2 * f.height + 1; ++j) {
-        if ((i + j) % 2 == 0) continue;  // a dot or a cell centre, not a side
-        const int n = presses[(i - 1) + kLatticeSize * (j - 1)];
-        ASSERT_GE(n, 0) << "side " << i << "," << j << " unreachable";
-        worst = std::max(worst, n);
-      }
+    for (const LatticePos p : PositionsOf(2 * f.width + 1, 2 * f.height + 1)) {
+      if (KindAt(p) != PositionKind::Side) continue;
+      const int n = presses[(p.i - 1) + kLatticeSize * (p.j - 1)];
+      ASSERT_GE(n, 0) << "side " << p.i << "," << p.j << " unreachable";
+      worst = std::max(worst, n);
     }
   }
   EXPECT_LE(worst, bound);

@@ -11,10 +11,10 @@
 #include <system_error>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include "game/lattice/cell_geometry.h"
 #include "game/input/size_file.h"
+#include "game/lattice/cell_geometry.h"
+#include "support/temp_folder.h"
 
 namespace tarvell {
 namespace {
@@ -106,22 +106,13 @@ TEST_F(SizeFileProperty, ANumberOutOfRangeGivesNothing) {
 // A scratch program folder, removed afterwards.
 class SizeFileInFolder : public SizeFileProperty {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::path(::testing::TempDir()) /
-              ("tarvell-size-file-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::filesystem::path SizeFile() const { return folder_ / kSizeFileName; }
-  std::optional<FieldSize> Read() const { return ReadSizeFile(folder_.string()); }
+  std::filesystem::path SizeFile() const { return folder_.path() / kSizeFileName; }
+  std::optional<FieldSize> Read() const { return ReadSizeFile(folder_.path().string()); }
   void Write(const std::string& content) const {
     std::ofstream(SizeFile(), std::ios::binary | std::ios::trunc) << content;
   }
 
-  std::filesystem::path folder_;
+  testing::TempFolder folder_;
 };
 
 TEST_F(SizeFileInFolder, AFileSaysWhatItsContentSays) {
@@ -162,10 +153,19 @@ TEST_F(SizeFileInFolder, HostileThingsNamedLikeTheSizeFileGiveNothing) {
   }
 }
 
-TEST_F(SizeFileInFolder, AHugeFileGivesNothingOrTheSizeAtItsStart) {
+// Whatever follows the two numbers, however much of it there is: the size is the one it starts with.
+TEST_F(SizeFileInFolder, AHugeFileGivesTheSizeAtItsStart) {
+  for (int n = 0; n < 20; ++n) {
+    const int width = 1 + Below(kMaxFieldSize);
+    const int height = 1 + Below(kMaxFieldSize);
+    std::string content = std::to_string(width) + "," + std::to_string(height) + "\n";
+    content += RandomText("0123456789,. \nabc", static_cast<int>(kSizeFileBytesRead) + (1 << 16));
+    Write(content);
+    ASSERT_EQ(Read(), (FieldSize{static_cast<std::int16_t>(width), static_cast<std::int16_t>(height)}))
+        << content.size() << " bytes starting \"" << content.substr(0, 8) << "\"";
+  }
   Write("7,5" + std::string(1 << 20, ' ') + "9,9");
-  const auto size = Read();
-  EXPECT_TRUE(!size || *size == (FieldSize{7, 5}));
+  EXPECT_EQ(Read(), (FieldSize{7, 5}));
 }
 
 }  // namespace

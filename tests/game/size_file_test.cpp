@@ -8,6 +8,9 @@
 #include <optional>
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "support/temp_folder.h"
 
 namespace tarvell {
@@ -44,6 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         SizeFileCase{"LeadingZeros", "007,05", Size(7, 5)},
         SizeFileCase{"RestNotRead", "7,5,9 and more", Size(7, 5)},
         SizeFileCase{"TextAfterSecondNumber", "7,5abc", Size(7, 5)},
+        SizeFileCase{"ByteOrderMark", "\xEF\xBB\xBF" "7,5", Size(7, 5)},
+        SizeFileCase{"ByteOrderMarkThenBlanks", "\xEF\xBB\xBF" " 7\r\n5\r\n", Size(7, 5)},
+        SizeFileCase{"ByteOrderMarkAfterBlanks", " \xEF\xBB\xBF" "7,5", std::nullopt},
+        SizeFileCase{"ByteOrderMarkTwice", "\xEF\xBB\xBF\xEF\xBB\xBF" "7,5", std::nullopt},
+        SizeFileCase{"HalfAByteOrderMark", "\xEF\xBB" "7,5", std::nullopt},
         SizeFileCase{"Empty", "", std::nullopt},
         SizeFileCase{"OnlyBlanks", " \n\n ", std::nullopt},
         SizeFileCase{"OneNumber", "7", std::nullopt},
@@ -88,17 +96,59 @@ TEST_F(ReadSizeFileTest, AFolderOfThatNameGivesNothing) {
   EXPECT_EQ(Read(), std::nullopt);
 }
 
+// Root reads any file whatever its permissions, and the tests run as root in CI: there the file
+// is read by a child process that has given up root for the unprivileged user nobody.
 TEST_F(ReadSizeFileTest, AnUnreadableFileGivesNothing) {
   Write("7,5");
   std::filesystem::permissions(folder_.path() / kSizeFileName, std::filesystem::perms::none);
-  std::ifstream probe(folder_.path() / kSizeFileName);
-  if (probe) GTEST_SKIP() << "running as a user who can read any file";
-  EXPECT_EQ(Read(), std::nullopt);
+  if (::geteuid() != 0) {
+    EXPECT_EQ(Read(), std::nullopt);
+    return;
+  }
+  // The child's exit status.
+  constexpr int kNothing = 0;
+  constexpr int kASize = 1;
+  constexpr int kStillRoot = 2;
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(kStillRoot);
+    ::_exit(Read() ? kASize : kNothing);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kStillRoot) {
+    GTEST_SKIP() << "root here may not become another user, and root can read the file";
+  }
+  EXPECT_EQ(WEXITSTATUS(status), kNothing);
 }
 
-TEST_F(ReadSizeFileTest, AHugeFileIsNotASizeFile) {
-  Write("7,5\n" + std::string(1 << 20, ' '));
-  EXPECT_EQ(Read(), std::nullopt);
+TEST_F(ReadSizeFileTest, AHugeFileGivesTheSizeItStartsWith) {
+  Write("7,5\n" + std::string(1 << 20, ' ') + "9,9");
+  EXPECT_EQ(Read(), Size(7, 5));
+}
+
+// Only the first kSizeFileBytesRead bytes are read: numbers beyond them are not seen, and a
+// height that runs up to their end could go on, so it does not count either.
+TEST_F(ReadSizeFileTest, OnlyTheStartOfALongFileIsRead) {
+  const auto blanks = [](std::size_t n) { return std::string(n, ' '); };
+  struct Case {
+    const char* name;
+    std::string content;
+    std::optional<FieldSize> expected;
+  };
+  const Case cases[] = {
+      {"the size ends just inside", blanks(kSizeFileBytesRead - 4) + "7,5 and more", Size(7, 5)},
+      {"a file that ends with the size", blanks(kSizeFileBytesRead - 3) + "7,5", Size(7, 5)},
+      {"the height runs up to the end", blanks(kSizeFileBytesRead - 3) + "7,53 more", std::nullopt},
+      {"the size lies beyond", blanks(kSizeFileBytesRead) + "7,5", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Write(c.content);
+    EXPECT_EQ(Read(), c.expected) << c.name;
+  }
 }
 
 TEST_F(ReadSizeFileTest, AMissingFolderGivesNothing) {

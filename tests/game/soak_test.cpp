@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "game/game.h"
 #include "game/board/hit_test.h"
+#include "support/temp_folder.h"
 #include "watched_toolkit.h"
 
 namespace tarvell::testing {
@@ -305,11 +305,9 @@ class SoakDriver {
   Position PositionOnUndrawnSide() {
     const PlayField& field = Field();
     std::vector<CellSide> undrawn;
-    for (int xc = 1; xc <= field.FieldWidth(); ++xc) {
-      for (int yc = 1; yc <= field.FieldHeight(); ++yc) {
-        for (Side side : kDrawingOrder) {
-          if (!field.IsDrawn({xc, yc, side})) undrawn.push_back({xc, yc, side});
-        }
+    for (const auto [xc, yc] : field.Cells()) {
+      for (Side side : kDrawingOrder) {
+        if (!field.IsDrawn({xc, yc, side})) undrawn.push_back({xc, yc, side});
       }
     }
     if (undrawn.empty()) return RandomPosition();
@@ -365,18 +363,14 @@ TEST_P(SoakTest, RandomGamesKeepTheLatticeSound) {
   const std::uint64_t seed = SeedFor(GetParam());
   std::printf("soak seed %#llx (replay with TARVELL_SOAK_SEED=%#llx)\n",
               static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
-  const auto folder = std::filesystem::path(::testing::TempDir()) /
-                      ("tarvell-soak-" + std::to_string(seed) + "-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-
-  SoakDriver driver(seed, folder);
+  const TempFolder folder;
+  SoakDriver driver(seed, folder.path());
   std::mt19937_64 sessions(seed ^ 0x5e55105);
   int session = 0;
   while (driver.ResultsShown() < kGamesPerShard && !driver.Failed()) {
     driver.RunSession(1 + static_cast<int>(sessions() % 40));
     ++session;
   }
-  std::filesystem::remove_all(folder);
 
   std::printf("%d sessions, %d games started, %d finished with a result, %d computer moves, "
               "%lld events, %lld lines drawn\n",

@@ -37,7 +37,8 @@ struct Counts {
   int untaken = 0;
 };
 
-// The cells of a field of width by height cells in the lattice values.
+// The cells of a field of width by height cells in the lattice values. Counted here rather than
+// with the game's own CountCells, so that a fault there cannot hide in the result it checks.
 Counts CountCells(const LatticeArray& values, int width, int height) {
   Counts counts;
   for (const Cell cell : CellsOf(width, height)) {
@@ -150,7 +151,7 @@ void WatchedToolkit::CheckWithinGame(const std::string& where) {
 void WatchedToolkit::CheckFreshGame(const std::string& where) {
   const PlayField& field = *playField_;
   if (const auto fault = FirstFault(field)) {
-    Fail(where, "a new game left " + fault->what);
+    Fail(where, "after a new game, " + fault->what);
     return;
   }
   const int width = field.FieldWidth();

@@ -1,4 +1,4 @@
-// The computer's captures and choice of side exactly as the rules word them, loop for loop.
+// The computer's captures and choice of side the straightforward way, pass after pass.
 #include "literal_computer.h"
 
 #include <cmath>
@@ -14,8 +14,10 @@ int Scaled(RandomSource& random, int n, int offset) {
   return static_cast<int>(std::floor(r * n)) + offset;
 }
 
-// Steps 1 and 2 reject without changing anything; steps 3 and 4 leave the tentative side drawn,
-// for the caller to keep or take back.
+// A candidate is a side of a cell with at most one drawn side. Rejected: not such a candidate,
+// nothing changed. Otherwise the side is drawn on trial and stays drawn, for the caller to keep
+// or take back; it is unsafe when some untaken cell of the 3 by 3 block around the cell then has
+// three or more sides.
 enum class Safety { Rejected, Unsafe, Safe };
 
 Safety SafetyTest(PlayField& field, int xc, int yc, int k) {
@@ -35,7 +37,7 @@ Safety SafetyTest(PlayField& field, int xc, int yc, int k) {
   return unsafe ? Safety::Unsafe : Safety::Safe;
 }
 
-bool PhaseOneFindsSafeSide(PlayField& field) {
+bool AnySideIsSafe(PlayField& field) {
   for (int xc = 1; xc <= field.FieldWidth(); ++xc) {
     for (int yc = 1; yc <= field.FieldHeight(); ++yc) {
       for (int k = 0; k <= 3; ++k) {
@@ -48,7 +50,7 @@ bool PhaseOneFindsSafeSide(PlayField& field) {
   return false;
 }
 
-LatticePos PhaseTwoARandomSafeSide(PlayField& field, RandomSource& random) {
+LatticePos RandomSafeSide(PlayField& field, RandomSource& random) {
   for (;;) {
     const int xc = Scaled(random, field.FieldWidth(), 1);
     const int yc = Scaled(random, field.FieldHeight(), 1);
@@ -76,7 +78,7 @@ void MarkPlayerCells(PlayField& field) {
   }
 }
 
-std::optional<LatticePos> PhaseTwoBLeastDamage(PlayField& field) {
+std::optional<LatticePos> LeastDamageSide(PlayField& field) {
   LatticeArray backup;
   BackupPlayField(field, backup);
   int bestGain = field.FieldWidth() * field.FieldHeight() + 1;
@@ -125,8 +127,8 @@ int LiteralMarkCompCells(PlayField& playField) {
 std::optional<LatticePos> LiteralChooseComputerSide(const PlayField& playField,
                                                     RandomSource& random) {
   PlayField field = playField;
-  if (PhaseOneFindsSafeSide(field)) return PhaseTwoARandomSafeSide(field, random);
-  return PhaseTwoBLeastDamage(field);
+  if (AnySideIsSafe(field)) return RandomSafeSide(field, random);
+  return LeastDamageSide(field);
 }
 
 }  // namespace tarvell::oracle

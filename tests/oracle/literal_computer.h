@@ -1,5 +1,6 @@
-// The computer's captures and choice of side exactly as the rules word them, loop for loop:
-// slow, kept only as the reference that the fast versions are checked and timed against.
+// The computer's captures and choice of side the straightforward way, pass after pass over the
+// whole lattice: slow, kept only as the reference that the fast versions are checked and timed
+// against.
 #pragma once
 
 #include <optional>
@@ -13,9 +14,9 @@ namespace tarvell::oracle {
 // takes nothing. Returns how many cells were taken.
 int LiteralMarkCompCells(PlayField& playField);
 
-// Phase 1 (is there a safe side?), then phase 2a (random attempts, three draws each) or
-// phase 2b (every empty side tried on the lattice with the human's captures played out and
-// undone from a backup). Works on a copy; nothing when no side is empty.
+// First whether any side is safe; if so, random attempts, three draws each, until one is;
+// if not, the least-damage search: every empty side tried on the lattice, with the human's
+// captures played out and undone from a backup. Works on a copy; nothing when no side is empty.
 std::optional<LatticePos> LiteralChooseComputerSide(const PlayField& playField,
                                                     RandomSource& random);
 

@@ -27,7 +27,7 @@ PlayField RandomLattice(int width, int height, double drawn, std::mt19937_64& rn
 PlayField Serpentine(int n);
 
 // A long chain snaking through the columns, half of it upward against the scan order, between
-// two loops of four cells: the search by the rules advances its captures about one cell a pass.
+// two loops of four cells: the literal search advances its captures about one cell a pass.
 PlayField UpwardChain(int n);
 
 // The closed serpentine with one more side open between two of its cells, which then have a

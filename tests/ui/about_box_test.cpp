@@ -1,5 +1,6 @@
-// The About box: its texts and icon, its layout, the keys that close it, and opening it again
-// or together with the field-size dialog.
+// The About box: its texts and icon, its layout and place, and opening it again or together
+// with the field-size dialog. The ways to close it are tried in modeless_dialog_test, beside the
+// field-size dialog's.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -11,7 +12,7 @@
 #include "window_test_support.h"
 
 using tarvell::testing::ClickBoard;
-using tarvell::testing::ShowActive;
+using tarvell::testing::OpenAboutBox;
 using tarvell::ui::AboutBox;
 using tarvell::ui::FieldSizeDialog;
 using tarvell::ui::MainWindow;
@@ -22,16 +23,6 @@ const QString kRules = QStringLiteral(
     "За один ход можно обвести одну сторону любой клетки. Если в результате его вся клетка "
     "обведена, то игрок берет ее себе и может сделать еще один ход. Побеждает тот, у кого по "
     "окончании игры (когда все клетки заняты) будет больше клеток.");
-
-// The box that "О программе..." shows, once it has the keyboard.
-AboutBox* OpenAbout(MainWindow& window) {
-  if (!ShowActive(window)) return nullptr;
-  window.findChild<QAction*>("mnuHelpAbout")->trigger();
-  for (AboutBox* box : window.findChildren<AboutBox*>()) {
-    if (box->isVisible() && ShowActive(*box)) return box;
-  }
-  return nullptr;
-}
 
 QLabel* Label(QWidget* box, const char* name) { return box->findChild<QLabel*>(name); }
 
@@ -45,16 +36,14 @@ class AboutBoxTest : public tarvell::testing::MainWindowFixture {
   void showsTheMainWindowsIcon();
   void layout_data();
   void layout();
-  void isAFixedModelessDialogCentredOnTheMainWindow();
-  void closes_data();
-  void closes();
+  void opensCentredOnTheMainWindowWithTheFocusOnOk();
   void openingAgainBringsTheSameBoxForwardAndAfterClosingAFreshOne();
   void staysOpenBesideTheFieldSizeDialogAndLeavesTheGameAlone();
 };
 
 void AboutBoxTest::showsCaptionTitleNoticeAndRules() {
   MainWindow& window = mainWindow();
-  AboutBox* box = OpenAbout(window);
+  AboutBox* box = OpenAboutBox(window);
   QVERIFY(box);
   QCOMPARE(box->windowTitle(), QStringLiteral("О Tarvell"));
 
@@ -83,7 +72,7 @@ void AboutBoxTest::showsCaptionTitleNoticeAndRules() {
 
 void AboutBoxTest::showsTheMainWindowsIcon() {
   MainWindow& window = mainWindow();
-  AboutBox* box = OpenAbout(window);
+  AboutBox* box = OpenAboutBox(window);
   QVERIFY(box);
   QLabel* picIcon = Label(box, "picIcon");
   const QImage shown = picIcon->pixmap().toImage();
@@ -112,7 +101,7 @@ void AboutBoxTest::layout() {
   QFETCH(bool, belowTheRules);
 
   MainWindow& window = mainWindow();
-  AboutBox* box = OpenAbout(window);
+  AboutBox* box = OpenAboutBox(window);
   QVERIFY(box);
   QLabel* rules = Label(box, "Label1");
   const int extra = rules->height() - 77;
@@ -131,60 +120,25 @@ void AboutBoxTest::layout() {
   }
 }
 
-void AboutBoxTest::isAFixedModelessDialogCentredOnTheMainWindow() {
+void AboutBoxTest::opensCentredOnTheMainWindowWithTheFocusOnOk() {
   MainWindow& window = mainWindow();
-  AboutBox* box = OpenAbout(window);
+  AboutBox* box = OpenAboutBox(window);
   QVERIFY(box);
-  QCOMPARE(box->parentWidget(), &window);
-  QCOMPARE(box->windowType(), Qt::Dialog);
-  QCOMPARE(box->windowModality(), Qt::NonModal);
-  QCOMPARE(box->minimumSize(), box->maximumSize());
-  const Qt::WindowFlags flags = box->windowFlags();
-  QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-  QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-  QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-  QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
   const QPoint offCentre = box->frameGeometry().center() - window.frameGeometry().center();
   QVERIFY2(offCentre.manhattanLength() <= 2, "centred on the main window");
   QCOMPARE(QApplication::focusWidget(), box->findChild<QPushButton*>("cmdOK"));
 }
 
-void AboutBoxTest::closes_data() {
-  QTest::addColumn<QString>("how");
-  QTest::newRow("Enter") << "Enter";
-  QTest::newRow("Esc") << "Esc";
-  QTest::newRow("OK clicked") << "click";
-  QTest::newRow("close button") << "close";
-}
-
-void AboutBoxTest::closes() {
-  QFETCH(QString, how);
-
-  MainWindow& window = mainWindow();
-  QPointer<AboutBox> box = OpenAbout(window);
-  QVERIFY(box);
-  if (how == "Enter") {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  } else if (how == "Esc") {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  } else if (how == "click") {
-    QTest::mouseClick(box->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
-  } else {
-    box->close();
-  }
-  QTRY_VERIFY(box.isNull());
-}
-
 void AboutBoxTest::openingAgainBringsTheSameBoxForwardAndAfterClosingAFreshOne() {
   MainWindow& window = mainWindow();
-  QPointer<AboutBox> box = OpenAbout(window);
+  QPointer<AboutBox> box = OpenAboutBox(window);
   QVERIFY(box);
-  QCOMPARE(OpenAbout(window), box.data());
+  QCOMPARE(OpenAboutBox(window), box.data());
   QCOMPARE(window.findChildren<AboutBox*>().size(), 1);
 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   QTRY_VERIFY(box.isNull());
-  AboutBox* fresh = OpenAbout(window);
+  AboutBox* fresh = OpenAboutBox(window);
   QVERIFY(fresh);
   QCOMPARE(QApplication::focusWidget(), fresh->findChild<QPushButton*>("cmdOK"));
 }
@@ -195,7 +149,7 @@ void AboutBoxTest::staysOpenBesideTheFieldSizeDialogAndLeavesTheGameAlone() {
   const tarvell::LatticeArray before = window.game().playField().Values();
 
   window.findChild<QAction*>("mnuGameFieldSize")->trigger();
-  QPointer<AboutBox> box = OpenAbout(window);
+  QPointer<AboutBox> box = OpenAboutBox(window);
   QVERIFY(box);
   QPointer<FieldSizeDialog> dialog = window.findChild<FieldSizeDialog*>();
   QVERIFY(dialog && dialog->isVisible());

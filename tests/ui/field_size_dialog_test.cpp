@@ -1,5 +1,6 @@
-// The field-size dialog through its real widgets: layout, focus and tab order, the accept rule
-// with its error box, the ways to cancel, and opening it again.
+// The field-size dialog through its real widgets: its place, layout, focus and tab order, the
+// accept rule with its error box, and opening it again. The ways to cancel it are tried in
+// modeless_dialog_test, beside the About box's.
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -16,23 +17,15 @@
 #include "window_test_support.h"
 
 using tarvell::testing::ClickBoard;
+using tarvell::testing::GameInProgress;
 using tarvell::testing::IsFreshGame;
 using tarvell::testing::MessageBoxAnswer;
-using tarvell::testing::ShowActive;
+using tarvell::testing::OpenFieldSizeDialog;
+using tarvell::testing::TypeInto;
 using tarvell::ui::FieldSizeDialog;
 using tarvell::ui::MainWindow;
 
 namespace {
-
-// The dialog that Ctrl+F shows, once it has the keyboard.
-FieldSizeDialog* OpenDialog(MainWindow& window) {
-  if (!ShowActive(window)) return nullptr;
-  QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
-  for (FieldSizeDialog* dialog : window.findChildren<FieldSizeDialog*>()) {
-    if (dialog->isVisible() && ShowActive(*dialog)) return dialog;
-  }
-  return nullptr;
-}
 
 template <class Widget>
 Widget* Child(QWidget* dialog, const char* name) {
@@ -42,42 +35,19 @@ Widget* Child(QWidget* dialog, const char* name) {
 QLineEdit* Box(QWidget* dialog, const char* name) { return Child<QLineEdit>(dialog, name); }
 QPushButton* Button(QWidget* dialog, const char* name) { return Child<QPushButton>(dialog, name); }
 
-// Tabs to a box, as the user would, and types over the text it selects.
-void TypeInto(QWidget* dialog, const char* name, const QString& text) {
-  QLineEdit* box = Box(dialog, name);
-  for (int tabs = 0; tabs < 4 && QApplication::focusWidget() != box; ++tabs) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  }
-  QTest::keyClick(box, Qt::Key_Delete);
-  for (const QChar c : text) {
-    // Qt Test types only Latin-1 by key code; other letters arrive as the text of a key.
-    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  }
-}
-
-// A game in progress on a field of 10 by 8, which no accepted size leaves as it is; returns
-// its lattice.
-tarvell::LatticeArray GameInProgress(MainWindow& window) {
-  window.game().ChangeFieldSize(10, 8);
-  ClickBoard(window.board(), {20.5, 35});
-  return window.game().playField().Values();
-}
-
 }  // namespace
 
 class FieldSizeDialogTest : public tarvell::testing::MainWindowFixture {
   Q_OBJECT
 
  private slots:
-  void isAFixedModelessDialogOfTheMainWindow();
+  void opensAtItsOwnPlaceWithItsCaption();
   void layout_data();
   void layout();
   void opensWithFocusOnOkAndTabsThroughTheBoxesSelectingTheirText();
   void confirm_data();
   void confirm();
   void enterRightAfterOpeningConfirmsFiveByFive();
-  void cancel_data();
-  void cancel();
   void openingAgainBringsTheSameDialogForward();
   void aClosedDialogOpensAfreshWithFiveAndFive_data();
   void aClosedDialogOpensAfreshWithFiveAndFive();
@@ -85,20 +55,11 @@ class FieldSizeDialogTest : public tarvell::testing::MainWindowFixture {
   void okAfterTheProgramEndedChangesNothing();
 };
 
-void FieldSizeDialogTest::isAFixedModelessDialogOfTheMainWindow() {
+void FieldSizeDialogTest::opensAtItsOwnPlaceWithItsCaption() {
   MainWindow& window = mainWindow();
-  FieldSizeDialog* dialog = OpenDialog(window);
+  FieldSizeDialog* dialog = OpenFieldSizeDialog(window);
   QVERIFY(dialog);
   QCOMPARE(dialog->windowTitle(), QStringLiteral("Размер поля"));
-  // Belonging to the main window keeps it out of the taskbar and closes it with the program.
-  QCOMPARE(dialog->parentWidget(), &window);
-  QCOMPARE(dialog->windowType(), Qt::Dialog);
-  QCOMPARE(dialog->windowModality(), Qt::NonModal);
-  const Qt::WindowFlags flags = dialog->windowFlags();
-  QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-  QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-  QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-  QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
   // Not centred: its client area opens at (234, 225) from the screen's top left corner.
   const QPoint corner = window.screen()->geometry().topLeft();
   QCOMPARE(dialog->geometry(), QRect(corner + QPoint(234, 225), QSize(165, 122)));
@@ -126,7 +87,7 @@ void FieldSizeDialogTest::layout() {
   QFETCH(QString, text);
 
   MainWindow& window = mainWindow();
-  FieldSizeDialog* dialog = OpenDialog(window);
+  FieldSizeDialog* dialog = OpenFieldSizeDialog(window);
   QVERIFY(dialog);
   auto* widget = dialog->findChild<QWidget*>(name);
   QVERIFY(widget);
@@ -152,7 +113,7 @@ void FieldSizeDialogTest::layout() {
 
 void FieldSizeDialogTest::opensWithFocusOnOkAndTabsThroughTheBoxesSelectingTheirText() {
   MainWindow& window = mainWindow();
-  FieldSizeDialog* dialog = OpenDialog(window);
+  FieldSizeDialog* dialog = OpenFieldSizeDialog(window);
   QVERIFY(dialog);
   Box(dialog, "txtY")->setText(QStringLiteral("12abc"));
   QCOMPARE(QApplication::focusWidget(), Button(dialog, "cmdOK"));
@@ -201,7 +162,7 @@ void FieldSizeDialogTest::confirm() {
 
   MainWindow& window = mainWindow();
   const tarvell::LatticeArray before = GameInProgress(window);
-  QPointer<FieldSizeDialog> dialog = OpenDialog(window);
+  QPointer<FieldSizeDialog> dialog = OpenFieldSizeDialog(window);
   QVERIFY(dialog);
   TypeInto(dialog, "txtX", width);
   TypeInto(dialog, "txtY", height);
@@ -231,7 +192,7 @@ void FieldSizeDialogTest::confirm() {
 void FieldSizeDialogTest::enterRightAfterOpeningConfirmsFiveByFive() {
   MainWindow& window = mainWindow();
   GameInProgress(window);
-  QPointer<FieldSizeDialog> dialog = OpenDialog(window);
+  QPointer<FieldSizeDialog> dialog = OpenFieldSizeDialog(window);
   QVERIFY(dialog);
   QTest::keyClick(dialog, Qt::Key_Return);
   QCOMPARE(window.game().playField().FieldWidth(), 5);
@@ -240,48 +201,12 @@ void FieldSizeDialogTest::enterRightAfterOpeningConfirmsFiveByFive() {
   QTRY_VERIFY(dialog.isNull());
 }
 
-void FieldSizeDialogTest::cancel_data() {
-  QTest::addColumn<QString>("how");
-  QTest::newRow("Esc") << "Esc";
-  QTest::newRow("Отмена clicked") << "click";
-  QTest::newRow("Enter with the focus on Отмена") << "enter";
-  QTest::newRow("close button") << "close";
-}
-
-void FieldSizeDialogTest::cancel() {
-  QFETCH(QString, how);
-
-  MainWindow& window = mainWindow();
-  const tarvell::LatticeArray before = GameInProgress(window);
-  QPointer<FieldSizeDialog> dialog = OpenDialog(window);
-  QVERIFY(dialog);
-  TypeInto(dialog, "txtX", QStringLiteral("3"));
-  QPushButton* cmdCancel = Button(dialog, "cmdCancel");
-  if (how == "Esc") {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  } else if (how == "click") {
-    QTest::mouseClick(cmdCancel, Qt::LeftButton);
-  } else if (how == "enter") {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // from txtX on to txtY
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // cmdOK
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // cmdCancel
-    QCOMPARE(QApplication::focusWidget(), cmdCancel);
-    QTest::keyClick(cmdCancel, Qt::Key_Return);
-  } else {
-    dialog->close();
-  }
-  QTRY_VERIFY(dialog.isNull());
-  QVERIFY(window.game().playField().Values() == before);
-  QCOMPARE(window.game().playField().FieldWidth(), 10);
-  QCOMPARE(window.game().playField().FieldHeight(), 8);
-}
-
 void FieldSizeDialogTest::openingAgainBringsTheSameDialogForward() {
   MainWindow& window = mainWindow();
-  FieldSizeDialog* dialog = OpenDialog(window);
+  FieldSizeDialog* dialog = OpenFieldSizeDialog(window);
   QVERIFY(dialog);
   TypeInto(dialog, "txtX", QStringLiteral("7"));
-  QCOMPARE(OpenDialog(window), dialog);
+  QCOMPARE(OpenFieldSizeDialog(window), dialog);
   QCOMPARE(window.findChildren<FieldSizeDialog*>().size(), 1);
   QCOMPARE(Box(dialog, "txtX")->text(), QStringLiteral("7"));
   QCOMPARE(QApplication::activeWindow(), dialog);
@@ -297,7 +222,7 @@ void FieldSizeDialogTest::aClosedDialogOpensAfreshWithFiveAndFive() {
   QFETCH(bool, byOk);
 
   MainWindow& window = mainWindow();
-  QPointer<FieldSizeDialog> first = OpenDialog(window);
+  QPointer<FieldSizeDialog> first = OpenFieldSizeDialog(window);
   QVERIFY(first);
   TypeInto(first, "txtX", QStringLiteral("7"));
   TypeInto(first, "txtY", QStringLiteral("9"));
@@ -305,7 +230,7 @@ void FieldSizeDialogTest::aClosedDialogOpensAfreshWithFiveAndFive() {
   QTRY_VERIFY(first.isNull());
 
   window.game().ChangeFieldSize(10, 8);
-  FieldSizeDialog* second = OpenDialog(window);
+  FieldSizeDialog* second = OpenFieldSizeDialog(window);
   QVERIFY(second);
   QCOMPARE(Box(second, "txtX")->text(), QStringLiteral("5"));
   QCOMPARE(Box(second, "txtY")->text(), QStringLiteral("5"));
@@ -314,7 +239,7 @@ void FieldSizeDialogTest::aClosedDialogOpensAfreshWithFiveAndFive() {
 
 void FieldSizeDialogTest::okDuringTheComputersPauseStartsTheNewGameThere() {
   MainWindow& window = mainWindow();
-  FieldSizeDialog* dialog = OpenDialog(window);
+  FieldSizeDialog* dialog = OpenFieldSizeDialog(window);
   QVERIFY(dialog);
   TypeInto(dialog, "txtX", QStringLiteral("3"));
   TypeInto(dialog, "txtY", QStringLiteral("4"));
@@ -337,7 +262,7 @@ void FieldSizeDialogTest::okAfterTheProgramEndedChangesNothing() {
   MainWindow& window = mainWindow();
   ClickBoard(window.board(), {20.5, 35});
   const tarvell::LatticeArray before = window.game().playField().Values();
-  QPointer<FieldSizeDialog> dialog = OpenDialog(window);
+  QPointer<FieldSizeDialog> dialog = OpenFieldSizeDialog(window);
   QVERIFY(dialog);
   QPushButton* cmdOK = Button(dialog, "cmdOK");
 

@@ -91,6 +91,8 @@ class KeyboardPlayTest : public tarvell::testing::MainWindowFixture {
   void keysUnderTheResultBoxDoNothingOnTheBoard();
   void theCursorShowsAfterAKeyAndLeavesNoTraceAfterAPointerMove();
   void aNewFieldSizeLeavesNoFrameBehind();
+  void onANarrowFieldTheFrameStaysClearOfTheNeighbouringSides_data();
+  void onANarrowFieldTheFrameStaysClearOfTheNeighbouringSides();
 };
 
 void KeyboardPlayTest::theBoardHasTheKeyboardFromTheStartAndAfterADialog() {
@@ -383,6 +385,43 @@ void KeyboardPlayTest::aNewFieldSizeLeavesNoFrameBehind() {
   }
   QCOMPARE(outside, 0);
   QVERIFY(CountColour(shown, highlight) > 0);
+}
+
+void KeyboardPlayTest::onANarrowFieldTheFrameStaysClearOfTheNeighbouringSides_data() {
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("height");
+  QTest::addColumn<CellSide>("side");  // its line at x or y = 30
+  QTest::newRow("30 by 1, a vertical side") << 30 << 1 << CellSide{2, 1, Side::Right};
+  QTest::newRow("1 by 30, a horizontal side") << 1 << 30 << CellSide{1, 2, Side::Bottom};
+  QTest::newRow("30 by 30, a vertical side") << 30 << 30 << CellSide{2, 1, Side::Right};
+}
+
+void KeyboardPlayTest::onANarrowFieldTheFrameStaysClearOfTheNeighbouringSides() {
+  QFETCH(int, width);
+  QFETCH(int, height);
+  QFETCH(CellSide, side);
+  MainWindow& window = mainWindow();
+  tarvell::ui::BoardView& board = window.board();
+  window.game().ChangeFieldSize(static_cast<std::int16_t>(width),
+                                static_cast<std::int16_t>(height));
+  Press(window, Qt::Key_Left);  // shows the cursor
+  WalkTo(window, side);
+  const bool vertical = side.side == Side::Right;
+  const QRgb highlight = board.palette().highlight().color().rgb() & 0xFFFFFF;
+  const QImage shown = ShownBoard(window);
+  // Strictly between the lines at 20 and 40, the neighbouring parallel sides.
+  const int from = vertical ? PixelOf(board, {20, 0}).x() : PixelOf(board, {0, 20}).y();
+  const int to = vertical ? PixelOf(board, {40, 0}).x() : PixelOf(board, {0, 40}).y();
+  int inside = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if ((shown.pixel(x, y) & 0xFFFFFF) != highlight) continue;
+      const int across = vertical ? x : y;
+      QVERIFY2(across > from + 1 && across < to - 1, qPrintable(QString::number(across)));
+      ++inside;
+    }
+  }
+  QVERIFY(inside > 0);
 }
 
 QTEST_MAIN(KeyboardPlayTest)

@@ -1,16 +1,34 @@
 // What the window tests share: a main window for every test, showing a window for real input,
-// clicking the board in board units, and telling a fresh game from one in progress.
+// opening the dialogs and typing into them, clicking the board in board units, and telling a
+// fresh game from one in progress.
 #include "window_test_support.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 
 #include "support/fresh_field.h"
 
 namespace tarvell::testing {
+namespace {
+
+// Opens a dialog the way `open` does and hands it out once it has the keyboard.
+template <class Dialog, class Open>
+Dialog* OpenDialog(ui::MainWindow& window, Open open) {
+  if (!ShowActive(window)) return nullptr;
+  open();
+  for (Dialog* dialog : window.findChildren<Dialog*>()) {
+    if (dialog->isVisible() && ShowActive(*dialog)) return dialog;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 void MainWindowFixture::init() {
   window_ = std::make_unique<ui::MainWindow>();
@@ -24,6 +42,34 @@ bool ShowActive(QWidget& window) {
   window.activateWindow();
   // A dialog counts as active for Qt as soon as its main window is; wait for the dialog itself.
   return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
+}
+
+ui::FieldSizeDialog* OpenFieldSizeDialog(ui::MainWindow& window) {
+  return OpenDialog<ui::FieldSizeDialog>(
+      window, [&window] { QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier); });
+}
+
+ui::AboutBox* OpenAboutBox(ui::MainWindow& window) {
+  return OpenDialog<ui::AboutBox>(
+      window, [&window] { window.findChild<QAction*>("mnuHelpAbout")->trigger(); });
+}
+
+void TypeInto(QWidget* dialog, const char* name, const QString& text) {
+  auto* box = dialog->findChild<QLineEdit*>(name);
+  for (int tabs = 0; tabs < 4 && QApplication::focusWidget() != box; ++tabs) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  QTest::keyClick(box, Qt::Key_Delete);
+  for (const QChar c : text) {
+    // Qt Test types only Latin-1 by key code; other letters arrive as the text of a key.
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+LatticeArray GameInProgress(ui::MainWindow& window) {
+  window.game().ChangeFieldSize(10, 8);
+  ClickBoard(window.board(), {20.5, 35});
+  return window.game().playField().Values();
 }
 
 QPoint PixelOf(const ui::BoardView& board, QPointF units) {
@@ -60,12 +106,7 @@ void Press(ui::MainWindow& window, Qt::Key key) { QTest::keyClick(window.windowH
 bool IsFreshGame(const Game& game) {
   const PlayField& field = game.playField();
   const PlayField fresh = FreshField(field.FieldWidth(), field.FieldHeight());
-  for (int i = 1; i <= field.LatticeColumns(); ++i) {
-    for (int j = 1; j <= field.LatticeRows(); ++j) {
-      if (field(i, j) != fresh(i, j)) return false;
-    }
-  }
-  return true;
+  return std::ranges::all_of(field.Positions(), [&](LatticePos p) { return field(p) == fresh(p); });
 }
 
 }  // namespace tarvell::testing

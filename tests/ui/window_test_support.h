@@ -1,11 +1,13 @@
 // What the window tests share: a main window for every test, showing a window for real input,
-// clicking the board in board units, and telling a fresh game from one in progress.
+// opening the dialogs and typing into them, clicking the board in board units, and telling a
+// fresh game from one in progress.
 #pragma once
 
 #include <QImage>
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
+#include <QString>
 #include <memory>
 
 #include "game/game.h"
@@ -33,6 +35,18 @@ class MainWindowFixture : public QObject {
 // Shows the window, brings it forward and waits until it has the keyboard, so that keys and
 // shortcuts reach it.
 bool ShowActive(QWidget& window);
+
+// The field-size dialog that Ctrl+F shows, and the About box that its menu item shows, once
+// they have the keyboard; nullptr when none shows.
+ui::FieldSizeDialog* OpenFieldSizeDialog(ui::MainWindow& window);
+ui::AboutBox* OpenAboutBox(ui::MainWindow& window);
+
+// Tabs to a box of the dialog, as the user would, and types over the text it selects.
+void TypeInto(QWidget* dialog, const char* name, const QString& text);
+
+// A game in progress on a field of 10 by 8, which no accepted size leaves as it is; returns
+// its lattice.
+LatticeArray GameInProgress(ui::MainWindow& window);
 
 // The board view's pixel under a position in board units.
 QPoint PixelOf(const ui::BoardView& board, QPointF units);

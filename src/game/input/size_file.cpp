@@ -1,7 +1,6 @@
-// Reading the size file: a few bytes, checked character by character.
+// Reading the size file: a few bytes from its start, checked character by character.
 #include "game/input/size_file.h"
 
-#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -11,8 +10,8 @@
 namespace tarvell {
 namespace {
 
-// Two numbers fit in far less; a larger file is not a size file.
-constexpr std::size_t kMaxSizeFileBytes = 4096;
+// What some Windows editors write before the text of a UTF-8 file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -21,12 +20,13 @@ class Reader {
  public:
   explicit Reader(std::string_view text) : text_(text) {}
 
+  std::size_t Position() const { return pos_; }
   void SkipBlanks() {
     while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
   }
-  bool Take(char c) {
-    if (pos_ >= text_.size() || text_[pos_] != c) return false;
-    ++pos_;
+  bool Take(std::string_view expected) {
+    if (!text_.substr(pos_).starts_with(expected)) return false;
+    pos_ += expected.size();
     return true;
   }
   // A whole number from 1 to kMaxFieldSize, not running on into a fraction or more digits.
@@ -49,18 +49,30 @@ class Reader {
   std::size_t pos_ = 0;
 };
 
-}  // namespace
+struct LeadingSize {
+  FieldSize size;
+  std::size_t end;  // just after the height's last digit
+};
 
-std::optional<FieldSize> ParseSizeFile(std::string_view content) {
-  Reader reader(content);
+std::optional<LeadingSize> ParseLeadingSize(std::string_view text) {
+  Reader reader(text);
+  reader.Take(kByteOrderMark);
   reader.SkipBlanks();
   const auto width = reader.FieldDimension();
   if (!width) return std::nullopt;
   reader.SkipBlanks();
-  if (reader.Take(',')) reader.SkipBlanks();
+  if (reader.Take(",")) reader.SkipBlanks();
   const auto height = reader.FieldDimension();
   if (!height) return std::nullopt;
-  return FieldSize{*width, *height};
+  return LeadingSize{{*width, *height}, reader.Position()};
+}
+
+}  // namespace
+
+std::optional<FieldSize> ParseSizeFile(std::string_view content) {
+  const auto leading = ParseLeadingSize(content);
+  if (!leading) return std::nullopt;
+  return leading->size;
 }
 
 std::optional<FieldSize> ReadSizeFile(const std::string& folder) {
@@ -69,12 +81,16 @@ std::optional<FieldSize> ReadSizeFile(const std::string& folder) {
   if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
-  std::string content(kMaxSizeFileBytes + 1, '\0');
-  file.read(content.data(), static_cast<std::streamsize>(content.size()));
-  const auto bytesRead = static_cast<std::size_t>(file.gcount());
-  if (bytesRead > kMaxSizeFileBytes) return std::nullopt;
-  content.resize(bytesRead);
-  return ParseSizeFile(content);
+  std::string start(kSizeFileBytesRead, '\0');
+  file.read(start.data(), static_cast<std::streamsize>(start.size()));
+  start.resize(static_cast<std::size_t>(file.gcount()));
+  const bool cutShort = start.size() == kSizeFileBytesRead &&
+                        file.peek() != std::ifstream::traits_type::eof();
+  const auto leading = ParseLeadingSize(start);
+  if (!leading) return std::nullopt;
+  // A height that reaches the end of what was read might go on with more digits in the file.
+  if (cutShort && leading->end == start.size()) return std::nullopt;
+  return leading->size;
 }
 
 }  // namespace tarvell
