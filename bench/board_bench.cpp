@@ -20,6 +20,7 @@
 #include "game/board/hit_test.h"
 #include "game/game.h"
 #include "positions/random_play.h"
+#include "support/side_counts.h"
 #include "ui/board_view.h"
 #include "ui/qt_toolkit.h"
 
@@ -75,11 +76,7 @@ bool InField(const PlayField& field, int xc, int yc) {
 bool PastTheMiddle(const PlayField& field) {
   const int w = field.FieldWidth();
   const int h = field.FieldHeight();
-  int empty = 0;
-  for (int i = 1; i <= field.LatticeColumns(); ++i) {
-    for (int j = 1; j <= field.LatticeRows(); ++j) empty += (i + j) % 2 == 1 && field(i, j) == 0;
-  }
-  return 2 * empty <= (w - 1) * h + w * (h - 1);
+  return 2 * tarvell::testing::CountInnerSides(field, tarvell::kEmpty) <= (w - 1) * h + w * (h - 1);
 }
 
 // An undrawn side whose cells keep at least one side empty once it is drawn, found at random;

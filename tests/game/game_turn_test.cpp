@@ -11,6 +11,7 @@
 #include "game/lattice/cell_geometry.h"
 #include "support/fresh_field.h"
 #include "support/recording_toolkit.h"
+#include "support/side_counts.h"
 
 namespace tarvell {
 namespace {
@@ -61,12 +62,7 @@ class GameTurnTest : public ::testing::Test {
     const PointerAt at = MiddleOfSide(xc, yc, side);
     game().PointerDown(at.x, at.y);
   }
-  int DrawnSides() const {
-    const PlayField& f = field();
-    return static_cast<int>(std::ranges::count_if(f.Positions(), [&f](LatticePos p) {
-      return KindAt(p) == PositionKind::Side && f(p) == kDrawn;
-    }));
-  }
+  int DrawnSides() const { return testing::CountSides(field(), kDrawn); }
   Game& game() { return *game_; }
   const PlayField& field() const { return game_->playField(); }
 

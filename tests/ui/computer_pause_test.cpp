@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/board/hit_test.h"
+#include "support/side_counts.h"
 #include "ui/board_view.h"
 #include "ui/qt_toolkit.h"
 #include "window_test_support.h"
@@ -33,14 +34,7 @@ class WatchedQtToolkit : public tarvell::ui::QtToolkit {
 
 // Inner sides drawn: a fresh board has none.
 int InnerSidesDrawn(const tarvell::Game& game) {
-  const tarvell::PlayField& field = game.playField();
-  int drawn = 0;
-  for (int i = 2; i < field.LatticeColumns(); ++i) {
-    for (int j = 2; j < field.LatticeRows(); ++j) {
-      drawn += (i + j) % 2 == 1 && field(i, j) == tarvell::kDrawn;
-    }
-  }
-  return drawn;
+  return tarvell::testing::CountInnerSides(game.playField(), tarvell::kDrawn);
 }
 
 // The middle of the hit band of an undrawn vertical side whose two cells have at most one side

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "message_box_answer.h"
+#include "support/side_counts.h"
 #include "window_test_support.h"
 
 using tarvell::CellSide;
@@ -58,11 +59,7 @@ QString Describe(CellSide cs) {
 }
 
 int DrawnInnerSides(const tarvell::PlayField& field) {
-  int count = 0;
-  for (int i = 2; i < field.LatticeColumns(); ++i) {
-    for (int j = 2; j < field.LatticeRows(); ++j) count += (i + j) % 2 == 1 && field(i, j) == 1;
-  }
-  return count;
+  return tarvell::testing::CountInnerSides(field, tarvell::kDrawn);
 }
 
 int CountColour(const QImage& image, QRgb colour) {

@@ -1,6 +1,6 @@
-// A bounded random storm of real input on the real windows: clicks, pointer moves, new games,
-// sizes typed into the dialog, the About box, also while the computer pauses and while a
-// message box is up. Afterwards the lattice must be a valid position and the board must show it.
+// A bounded random storm of real input on the real windows: clicks, pointer moves, the board's
+// keys, zoom steps, new games, sizes typed into the dialog, the About box, also while the
+// computer pauses and while a message box is up. Afterwards the lattice must be a valid position and the board must show it.
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -51,7 +51,11 @@ class Storm {
     if (QMessageBox* box = tarvell::testing::OpenMessageBox()) {
       // Input under a box is blocked for the windows behind it, but it still arrives.
       if (Below(2)) {
-        ClickAnUndrawnSide();
+        if (Below(2)) {
+          ClickAnUndrawnSide();
+        } else {
+          PressABoardKey();
+        }
         return;
       }
       if (box->icon() == QMessageBox::Information) ++results_;
@@ -63,12 +67,16 @@ class Storm {
     ++nesting_;
     ++steps_;
     const int roll = Below(100);
-    if (roll < 30) {
+    if (roll < 25) {
       ClickSomewhere();
-    } else if (roll < 55) {
+    } else if (roll < 45) {
       ClickAnUndrawnSide();
-    } else if (roll < 70) {
+    } else if (roll < 57) {
       MoveSomewhere();
+    } else if (roll < 68) {
+      PressABoardKey();
+    } else if (roll < 70) {
+      QTest::keyClick(&window_, Below(2) ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
     } else if (roll < 73) {
       QTest::keyClick(&window_, Qt::Key_N, Qt::ControlModifier);
     } else if (roll < 88) {
@@ -120,6 +128,13 @@ class Storm {
     static const QPointF kMiddles[] = {{1.5, 5}, {8.5, 5}, {5, 1}, {5, 9}};
     const QPointF at = QPointF(10.0 * xc, 10.0 * yc) + kMiddles[Below(4)];
     tarvell::testing::ClickBoard(board(), at);
+  }
+
+  // Through the window system, so that a message box blocks it as it would a real key.
+  void PressABoardKey() {
+    static const Qt::Key kKeys[] = {Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,
+                                    Qt::Key_Down,  Qt::Key_Return, Qt::Key_Space};
+    tarvell::testing::Press(window_, kKeys[Below(6)]);
   }
 
   void MoveSomewhere() {
@@ -210,6 +225,7 @@ class UiSoakTest : public QObject {
     // What the board shows after a full repaint is the lattice, drawn afresh.
     window.board().repaint();
     BoardView reference;
+    reference.SetScale(window.board().Scale());
     const PlayField& field = window.game().playField();
     reference.SetUserCoordinates(8, 8, static_cast<float>(10 * field.FieldWidth() + 5),
                                  static_cast<float>(10 * field.FieldHeight() + 5));

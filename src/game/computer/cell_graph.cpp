@@ -5,20 +5,26 @@ namespace tarvell {
 
 CellGraph::CellGraph(const PlayField& playField)
     : width_(playField.FieldWidth()), height_(playField.FieldHeight()) {
-  for (const auto [xc, yc] : playField.Cells()) {
-    if (playField.CellCode(xc, yc) != kEmpty) continue;  // taken cells have no open side
-    std::uint8_t state = kInPlay;
-    for (int k = 0; k < 4; ++k) {
-      if (playField(SidePosition(xc, yc, k)) == kEmpty) state |= 1u << k;
+  // The loops over the cells of the computer's search are written out: through the lattice's
+  // walk they cost it about a tenth more time in the benchmark.
+  for (int xc = 1; xc <= width_; ++xc) {
+    for (int yc = 1; yc <= height_; ++yc) {
+      if (playField.CellCode(xc, yc) != kEmpty) continue;  // taken cells have no open side
+      std::uint8_t state = kInPlay;
+      for (int k = 0; k < 4; ++k) {
+        if (playField(SidePosition(xc, yc, k)) == kEmpty) state |= 1u << k;
+      }
+      state_[CellAt(xc, yc)] = state;
     }
-    state_[CellAt(xc, yc)] = state;
   }
 }
 
 std::vector<int> CellGraph::TakeLooseCells() {
   std::vector<int> pending;
-  for (const auto [xc, yc] : CellsOf(width_, height_)) {
-    if (IsLoose(CellAt(xc, yc))) pending.push_back(CellAt(xc, yc));
+  for (int xc = 1; xc <= width_; ++xc) {
+    for (int yc = 1; yc <= height_; ++yc) {
+      if (IsLoose(CellAt(xc, yc))) pending.push_back(CellAt(xc, yc));
+    }
   }
   std::vector<int> taken;
   while (!pending.empty()) {

@@ -12,12 +12,15 @@ SideChains::SideChains(const CellGraph& graph) : graph_(graph) {
   label_.fill(kNoChain);
   // Chains with an end cell first, so that the sides left over lie on closed loops.
   for (const bool onLoops : {false, true}) {
-    for (const auto [xc, yc] : CellsOf(graph.FieldWidth(), graph.FieldHeight())) {
-      const int cell = CellAt(xc, yc);
-      if (!graph.InPlay(cell) || (graph.OpenCount(cell) == 2) != onLoops) continue;
-      for (unsigned open = graph.OpenSides(cell); open != 0; open &= open - 1) {
-        const int k = std::countr_zero(open);
-        if (ChainOf(cell, k) == kNoChain) Follow(cell, k);
+    // Written out like the cell graph's loops, for the search's speed.
+    for (int xc = 1; xc <= graph.FieldWidth(); ++xc) {
+      for (int yc = 1; yc <= graph.FieldHeight(); ++yc) {
+        const int cell = CellAt(xc, yc);
+        if (!graph.InPlay(cell) || (graph.OpenCount(cell) == 2) != onLoops) continue;
+        for (unsigned open = graph.OpenSides(cell); open != 0; open &= open - 1) {
+          const int k = std::countr_zero(open);
+          if (ChainOf(cell, k) == kNoChain) Follow(cell, k);
+        }
       }
     }
   }
