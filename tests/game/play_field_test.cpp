@@ -43,18 +43,17 @@ TEST_P(FreshFieldTest, ResetDrawsTheBorderAndEmptiesTheInside) {
 TEST_P(FreshFieldTest, SharedSidesReadTheSamePosition) {
   const auto [w, h] = GetParam();
   PlayField field = FreshField(w, h);
-  for (int xc = 1; xc <= w; ++xc) {
-    for (int yc = 1; yc <= h; ++yc) field.MarkAll(xc, yc);
-    for (int yc = 1; yc <= h; yc += 2) field(SidePosition(xc, yc, Side::Bottom)) = kEmpty;
+  // Every side drawn, then the bottom sides of every other row taken back.
+  for (const auto [xc, yc] : field.Cells()) field.MarkAll(xc, yc);
+  for (const auto [xc, yc] : field.Cells()) {
+    if (yc % 2 == 1) field(SidePosition(xc, yc, Side::Bottom)) = kEmpty;
   }
-  for (int xc = 1; xc <= w; ++xc) {
-    for (int yc = 1; yc <= h; ++yc) {
-      if (xc >= 2) {
-        EXPECT_EQ(field.IsDrawn({xc, yc, Side::Left}), field.IsDrawn({xc - 1, yc, Side::Right}));
-      }
-      if (yc >= 2) {
-        EXPECT_EQ(field.IsDrawn({xc, yc, Side::Top}), field.IsDrawn({xc, yc - 1, Side::Bottom}));
-      }
+  for (const auto [xc, yc] : field.Cells()) {
+    if (xc >= 2) {
+      EXPECT_EQ(field.IsDrawn({xc, yc, Side::Left}), field.IsDrawn({xc - 1, yc, Side::Right}));
+    }
+    if (yc >= 2) {
+      EXPECT_EQ(field.IsDrawn({xc, yc, Side::Top}), field.IsDrawn({xc, yc - 1, Side::Bottom}));
     }
   }
 }

@@ -7,6 +7,7 @@
 
 #include "game/board/board_geometry.h"
 #include "soundness/lattice_soundness.h"
+#include "support/side_counts.h"
 
 namespace tarvell::testing {
 namespace {
@@ -83,9 +84,13 @@ void WatchedToolkit::HumanPressDone() {
   const Press press = presses_.back();
   presses_.pop_back();
   if (silent_) return;
-  // The human moves again after taking a cell; otherwise the computer replies once.
+  // The human moves again after taking a cell; otherwise the computer replies once, unless it
+  // has no side left to draw: its captures ended the game and a 1 by 1 field, all border, was
+  // chosen under the result box. Without a move there is no pause, so the field is still that.
   const int expected = press.drewSide && !press.humanTookACell ? 1 : 0;
-  if (press.computerMoves != expected) {
+  const bool nothingToDraw =
+      expected == 1 && press.computerMoves == 0 && CountSides(*playField_, kEmpty) == 0;
+  if (press.computerMoves != expected && !nothingToDraw) {
     Fail("press", std::string(press.drewSide ? "a side" : "no side") +
                       (press.humanTookACell ? " that took a cell" : "") + " drawn, then " +
                       std::to_string(press.computerMoves) + " computer's moves");

@@ -21,7 +21,8 @@ namespace tarvell::testing {
 //   - a side appears only as the human's side of a press, as a side of a cell the computer has
 //     just taken, or as the computer's move; cells change hands only while a press is handled;
 //   - a press that draws no side changes nothing; one whose side takes a cell for the human gets
-//     no computer's move, and one whose side takes nothing gets exactly one;
+//     no computer's move, and one whose side takes nothing gets exactly one (none when no side
+//     is left to draw);
 //   - a new game leaves a block of 1 to 30 by 1 to 30 cells with its border drawn and all else
 //     empty, and nothing outside the block is ever touched;
 //   - the computer's move draws exactly one side and changes no cell code;

@@ -1,6 +1,7 @@
 // A bounded random storm of real input on the real windows: clicks, pointer moves, the board's
 // keys, zoom steps, new games, sizes typed into the dialog, the About box, also while the
-// computer pauses and while a message box is up. Afterwards the lattice must be a valid position and the board must show it.
+// computer pauses and while a message box is up. Afterwards the lattice must be a sound
+// position and the board must show it.
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
