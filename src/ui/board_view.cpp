@@ -7,6 +7,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace tarvell::ui {
 namespace {
@@ -131,20 +132,30 @@ void BoardView::PutStrokesIntoPicture() const {
   if (strokes_.empty()) return;
   const qreal ratio = picture_.devicePixelRatio();
   QPainter painter(&picture_);
-  Colour colour = strokes_.front().colour;
-  int penWidth = strokes_.front().penWidth;
-  painter.setPen(DevicePen(colour, penWidth, ratio));
-  for (const Stroke& stroke : strokes_) {
-    if (stroke.colour != colour || stroke.penWidth != penWidth) {
-      colour = stroke.colour;
-      penWidth = stroke.penWidth;
-      painter.setPen(DevicePen(colour, penWidth, ratio));
-    }
-    if (stroke.ellipse) {
-      painter.drawEllipse(stroke.from, stroke.to.x(), stroke.to.y());
+  std::vector<QLineF> lines;
+  for (auto run = strokes_.cbegin(); run != strokes_.cend();) {
+    const auto end = std::find_if(run, strokes_.cend(), [run](const Stroke& stroke) {
+      return stroke.ellipse != run->ellipse || stroke.colour != run->colour ||
+             stroke.penWidth != run->penWidth;
+    });
+    painter.setPen(DevicePen(run->colour, run->penWidth, ratio));
+    if (run->ellipse) {
+      for (auto stroke = run; stroke != end; ++stroke) {
+        painter.drawEllipse(stroke->from, stroke->to.x(), stroke->to.y());
+      }
     } else {
-      painter.drawLine(stroke.from, stroke.to);
+      // Lines of one colour and pen cover the same pixels in any order, so each is drawn once,
+      // however often it was asked for: a side between two cells comes from both.
+      lines.clear();
+      for (auto stroke = run; stroke != end; ++stroke) lines.emplace_back(stroke->from, stroke->to);
+      std::ranges::sort(lines, [](const QLineF& a, const QLineF& b) {
+        return std::tuple(a.x1(), a.y1(), a.x2(), a.y2()) <
+               std::tuple(b.x1(), b.y1(), b.x2(), b.y2());
+      });
+      lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+      painter.drawLines(lines.data(), static_cast<int>(lines.size()));
     }
+    run = end;
   }
   strokes_.clear();
 }

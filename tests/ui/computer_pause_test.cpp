@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "game/board/hit_test.h"
 #include "support/side_counts.h"
 #include "ui/board_view.h"
 #include "ui/qt_toolkit.h"
@@ -42,9 +43,10 @@ QPointF QuietSide(const tarvell::Game& game) {
   const tarvell::PlayField& field = game.playField();
   for (int xc = 2; xc <= field.FieldWidth(); ++xc) {
     for (int yc = 1; yc <= field.FieldHeight(); ++yc) {
-      if (!field.IsDrawn({xc, yc, tarvell::Side::Left}) && field.GetMarks(xc, yc) <= 1 &&
-          field.GetMarks(xc - 1, yc) <= 1) {
-        return {10.0 * xc + 1.5, 10.0 * yc + 5};
+      const tarvell::CellSide left{xc, yc, tarvell::Side::Left};
+      if (!field.IsDrawn(left) && field.GetMarks(xc, yc) <= 1 && field.GetMarks(xc - 1, yc) <= 1) {
+        const tarvell::BoardPoint middle = tarvell::HitMiddle(left);
+        return {middle.x, middle.y};
       }
     }
   }
