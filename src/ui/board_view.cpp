@@ -128,7 +128,8 @@ void BoardView::ErasePicture() const {
 }
 
 void BoardView::PutStrokesIntoPicture() const {
-  if (clearFirst_) ErasePicture();
+  // A picture of another size (the board was just zoomed) holds nothing that still fits.
+  if (clearFirst_ || !PictureFits()) ErasePicture();
   if (strokes_.empty()) return;
   const qreal ratio = picture_.devicePixelRatio();
   QPainter painter(&picture_);

@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include "game/board/board_drawing.h"
+#include "support/fresh_field.h"
 #include "window_test_support.h"
 
 using tarvell::testing::ClickBoard;
@@ -42,6 +44,7 @@ class BoardZoomTest : public tarvell::testing::MainWindowFixture {
   void clicksHoverAndLinesAtEveryScale_data();
   void clicksHoverAndLinesAtEveryScale();
   void noStepTakesTheWindowBeyondItsScreen();
+  void aBoardNeverShownIsDrawnAtItsNewScale();
   void theMenusStayAsTheyAre();
 };
 
@@ -126,6 +129,21 @@ void BoardZoomTest::noStepTakesTheWindowBeyondItsScreen() {
   const int fits = window.board().width() / 257;
   const int menuAndFrame = window.frameGeometry().height() - window.board().height();
   QCOMPARE(fits, std::min(4, (screen.height() - menuAndFrame) / 257));
+}
+
+void BoardZoomTest::aBoardNeverShownIsDrawnAtItsNewScale() {
+  // The window storm compares the window with such a board: a step must give it a picture of
+  // the new size, not the old picture drawn over.
+  BoardView board;
+  board.SetScale(3);
+  board.SetUserCoordinates(8, 8, 55, 55);
+  board.SetPenWidth(1);
+  tarvell::DrawField(tarvell::testing::FreshField(5, 5), board);
+  const QImage& picture = board.picture();
+  QCOMPARE(picture.size(), QSize(771, 771));
+  const QList<QRgb> across = ColumnAround(picture, PixelOf(board, {25, 30}), 6);
+  QCOMPARE(across.count(0xC0C0C0), 3);
+  QCOMPARE(across.count(0xE0E0E0), across.size() - 3);
 }
 
 void BoardZoomTest::theMenusStayAsTheyAre() {
