@@ -22,7 +22,10 @@ QColor ToQColor(Colour colour) {
 QPen DevicePen(Colour colour, int widgetPixels, qreal ratio) {
   const qreal devicePixels = std::max<qreal>(1, std::round(widgetPixels * ratio));
   QPen pen(ToQColor(colour), devicePixels / ratio);
-  pen.setCapStyle(Qt::FlatCap);
+  // A one-pixel line covers the dots at its ends. A wider line does the same with square ends,
+  // which reach half the pen past each dot; flat ends would leave the outer corner of the frame
+  // and of every bend unpainted.
+  pen.setCapStyle(devicePixels > 1 ? Qt::SquareCap : Qt::FlatCap);
   return pen;
 }
 

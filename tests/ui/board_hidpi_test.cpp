@@ -68,6 +68,11 @@ class BoardHiDpiTest : public QObject {
     QCOMPARE(inner.second, 2);
     QVERIFY(inner.first >= DevicePixel(19.5, ratio) && inner.first <= DevicePixel(20.5, ratio));
 
+    // The frame's corner is square: the outer edges of its left and top sides meet.
+    int topEdge = 0;
+    while (image.pixel(DevicePixel(15, ratio), topEdge) == kBackground) ++topEdge;
+    QCOMPARE(image.pixel(frame.first, topEdge), kBlack);
+
     // Across the middle of the circle of cell (4, 2), from inside its cell: 4 pixels of outline.
     const int centreRow = DevicePixel(25, ratio);
     const auto outline = NextRun(image, centreRow, DevicePixel(41, ratio));
