@@ -25,13 +25,13 @@ BoardZoom::BoardZoom(QMainWindow& window, BoardView& board)
 }
 
 void BoardZoom::step(int by) {
-  const int scale = std::clamp(scale_ + by, 1, kLargestScale);
-  if (scale == scale_) return;
+  const int now = board_.Scale();
+  const int scale = std::clamp(now + by, 1, kLargestScale);
+  if (scale == now) return;
   const QRect screen = window_.screen()->availableGeometry();
-  const QSize growth = QSize(BoardView::kSidePixels, BoardView::kSidePixels) * (scale - scale_);
+  const QSize growth = QSize(BoardView::kSidePixels, BoardView::kSidePixels) * (scale - now);
   const QSize frame = window_.frameGeometry().size() + growth;
   if (frame.width() > screen.width() || frame.height() > screen.height()) return;
-  scale_ = scale;
   board_.SetScale(scale);
   // The window's size is fixed to its contents: it follows the board now, not at the next
   // turn of the event loop.

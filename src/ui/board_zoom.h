@@ -23,7 +23,6 @@ class BoardZoom : public QObject {
 
   QMainWindow& window_;
   BoardView& board_;
-  int scale_ = 1;
 };
 
 }  // namespace tarvell::ui
