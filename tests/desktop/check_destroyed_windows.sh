@@ -7,7 +7,8 @@ set -uo pipefail
 program=$1
 here=$(dirname "$0")
 source "$here/x_display.sh"
-start_display "$2"
+start_display "$2" || { echo "SKIPPED: $display_problem"; exit 77; }
+trap stop_display EXIT
 x_window() { /usr/bin/python3 "$here/x_window.py" "$game" "$@"; }
 
 failures=0

@@ -7,7 +7,7 @@ set -uo pipefail
 program=$1
 here=$(dirname "$0")
 source "$here/x_display.sh"
-start_display "$2"
+start_display "$2" || { echo "SKIPPED: $display_problem"; exit 77; }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"; stop_display' EXIT

@@ -1,12 +1,11 @@
-# Sourced by the desktop tests that need a real X display: starts Xvfb on a free display.
+# Sourced by the tests that need a real X display: starts Xvfb on a free display.
 # start_display FIRST: the first display from :FIRST on that is free and starts becomes DISPLAY;
-# stop_display ends the server (start_display has the test's end call it). When none starts, the
-# test is skipped (status 77), saying why.
+# when none does, it fails and display_problem says why. stop_display ends the server.
 start_display() {
   local first=$1 n tries
   if ! command -v Xvfb >/dev/null; then
-    echo "SKIPPED: no display server can start: Xvfb is not installed (scripts/install-deps.sh installs it)"
-    exit 77
+    display_problem="Xvfb is not installed (scripts/install-deps.sh installs it)"
+    return 1
   fi
   for ((n = first; n < first + 20; n++)); do
     [ -e "/tmp/.X$n-lock" ] && continue  # some other server's
@@ -16,20 +15,20 @@ start_display() {
     for ((tries = 0; tries < 50; tries++)); do
       if [ -S "/tmp/.X11-unix/X$n" ] && kill -0 "$display_server" 2>/dev/null; then
         export DISPLAY=":$n"
-        trap stop_display EXIT
         return 0
       fi
       kill -0 "$display_server" 2>/dev/null || break
       sleep 0.1
     done
-    kill "$display_server" 2>/dev/null
-    wait "$display_server" 2>/dev/null
+    stop_display
   done
-  echo "SKIPPED: no display server could start on :$first to :$((first + 19))"
-  exit 77
+  display_problem="no display server could start on :$first to :$((first + 19))"
+  return 1
 }
 
 stop_display() {
+  [ -n "${display_server:-}" ] || return 0
   kill "$display_server" 2>/dev/null
   wait "$display_server" 2>/dev/null
+  display_server=
 }
