@@ -16,6 +16,10 @@ if dpkg-query -W -f='${db:Status-Status}' tarvell 2>/dev/null | grep -qv '^not-i
   echo "SKIPPED: Tarvell is already installed here, and this check would replace and purge it"
   exit 77
 fi
+if [ -e /etc/tarvell.ini ] || [ -L /usr/games/tarvell.ini ]; then
+  echo "SKIPPED: a size file of Tarvell is already on this machine, and this check would remove it"
+  exit 77
+fi
 
 failures=0
 fail() {
@@ -38,6 +42,7 @@ source "$desktop_checks/x_display.sh"
 scratch=$(mktemp -d)
 cleanup() {
   run_dpkg --purge tarvell >/dev/null
+  rm -f /etc/tarvell.ini  # written by this check, and left when the package did not own it
   rm -rf "$scratch"
   stop_display
 }
