@@ -22,6 +22,15 @@ start_game() {
   game=$!
   x_window field >/dev/null || fail "$1: the main window did not come up"
 }
+# ask_to_quit: Ctrl+Q in the main window until the quit box shows, for at most about 10 s: the
+# keys may come before the program has taken the focus, or has seen a box before it go.
+ask_to_quit() {
+  local tries
+  for ((tries = 0; tries < 4; tries++)); do
+    x_window keys main ctrl+q && x_window shown box 2 2>/dev/null && return 0
+  done
+  return 1
+}
 # expect_end CASE: the program ends by itself within 10 s, with status 0.
 expect_end() {
   local waited status
@@ -45,17 +54,17 @@ x_window destroy main
 expect_end "main window destroyed"
 
 start_game "main window destroyed under the quit box"
-x_window keys main ctrl+q
+ask_to_quit || fail "main window destroyed under the quit box: Ctrl+Q brings no box"
 x_window destroy main
 expect_end "main window destroyed under the quit box"
 
 start_game "quit box destroyed"
-x_window keys main ctrl+q
+ask_to_quit || fail "quit box destroyed: Ctrl+Q brings no box"
 x_window destroy box
 # Answered "Нет": the game goes on, and the main window asks again on Ctrl+Q.
 kill -0 "$game" 2>/dev/null || fail "quit box destroyed: the program ended, as on \"Да\""
-x_window keys main ctrl+q || fail "quit box destroyed: the main window takes no keys"
-x_window keys box Return || fail "quit box destroyed: Ctrl+Q brings no box any more"
+ask_to_quit || fail "quit box destroyed: Ctrl+Q brings no box any more"
+x_window keys box Return
 expect_end "quit box destroyed, then \"Да\""
 
 echo "$failures problem(s) with destroyed windows"

@@ -7,6 +7,7 @@ Usage: x_window.py PID COMMAND [ARGUMENT]
   field          the field's width and height, counted from the lines on the board
   keys WINDOW K  types K (e.g. ctrl+q, Return) into WINDOW: main or box
   destroy WINDOW destroys WINDOW (XDestroyWindow) and waits until it is gone
+  shown WINDOW S waits at most S seconds for WINDOW to show
   gone WINDOW    waits until the program shows no such window
 Each waits at most WAIT seconds for what it needs and fails (status 1) if it does not come.
 """
@@ -45,21 +46,26 @@ def windows_of(conn, pid):
     return found
 
 
-def until(what, check):
+def until(what, check, wait=WAIT):
     """Waits for check() to give something true and returns it."""
-    deadline = time.monotonic() + WAIT
+    deadline = time.monotonic() + wait
     while time.monotonic() < deadline:
         result = check()
         if result:
             return result
         time.sleep(0.1)
-    sys.exit(f"x_window: no {what} within {WAIT:.0f} s")
+    sys.exit(f"x_window: no {what} within {wait:.0f} s")
 
 
-def find(conn, pid, kind):
+def find(conn, pid, kind, wait=WAIT):
     wanted_box = kind == "box"
     return until(f"{kind} window of process {pid}",
-                 lambda: next((w for w, box in windows_of(conn, pid) if box == wanted_box), None))
+                 lambda: next((w for w, box in windows_of(conn, pid) if box == wanted_box), None),
+                 wait)
+
+
+def shown(conn, pid, kind, seconds):
+    find(conn, pid, kind, float(seconds))
 
 
 def line_runs(fractions):
@@ -135,7 +141,7 @@ def gone(conn, pid, kind):
 def main():
     pid, command, *arguments = sys.argv[1:]
     conn = display.Display()
-    commands = {"field": field, "keys": keys, "destroy": destroy, "gone": gone}
+    commands = {"field": field, "keys": keys, "destroy": destroy, "shown": shown, "gone": gone}
     commands[command](conn, int(pid), *arguments)
 
 
