@@ -3,12 +3,11 @@
 main window's picture, types into a window and destroys one, as another program on the desktop
 could.
 
-Usage: x_window.py PID COMMAND [ARGUMENT]
+Usage: x_window.py PID COMMAND [ARGUMENTS]
   field          the field's width and height, counted from the lines on the board
   keys WINDOW K  types K (e.g. ctrl+q, Return) into WINDOW: main or box
   destroy WINDOW destroys WINDOW (XDestroyWindow) and waits until it is gone
   shown WINDOW S waits at most S seconds for WINDOW to show
-  gone WINDOW    waits until the program shows no such window
 Each waits at most WAIT seconds for what it needs and fails (status 1) if it does not come.
 """
 
@@ -141,7 +140,7 @@ def gone(conn, pid, kind):
 def main():
     pid, command, *arguments = sys.argv[1:]
     conn = display.Display()
-    commands = {"field": field, "keys": keys, "destroy": destroy, "shown": shown, "gone": gone}
+    commands = {"field": field, "keys": keys, "destroy": destroy, "shown": shown}
     commands[command](conn, int(pid), *arguments)
 
 
