@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -63,7 +64,7 @@ class JudgedOnce {
   static int Index(int xc, int yc) { return (xc - 1) * kMaxFieldSize + (yc - 1); }
 
   const PlayField& field_;
-  std::array<std::uint8_t, kMaxFieldSize * kMaxFieldSize> verdict_{};
+  std::array<std::uint8_t, std::size_t{kMaxFieldSize} * kMaxFieldSize> verdict_{};
   // Per column, the cells that may still have a safe side.
   std::array<std::int16_t, kMaxFieldSize + 1> unsettled_{};
 };
