@@ -4,12 +4,16 @@
 namespace tarvell {
 namespace {
 
+// Both tests made, with no branch between them, so that the count of a row below can run on
+// several cells at once.
 bool Qualifies(const PlayField& field, int xc, int yc) {
-  return (field.GetMarks(xc, yc) >= 3) & (field.CellCode(xc, yc) == kEmpty);
+  const int threeOrMore = static_cast<int>(field.GetMarks(xc, yc) >= 3);
+  const int untaken = static_cast<int>(field.CellCode(xc, yc) == kEmpty);
+  return (threeOrMore & untaken) != 0;
 }
 
-// How many cells of the row qualify, counted with no early way out so that the compiler can make
-// the loop work on several cells at once: most rows hold no cell to take.
+// How many cells of the row qualify, counted with no early way out, so that the compiler makes the
+// loop work on several cells at once: most rows hold no cell to take.
 int QualifyingInRow(const PlayField& field, int yc) {
   int count = 0;
   for (int xc = 1; xc <= field.FieldWidth(); ++xc) count += Qualifies(field, xc, yc);
