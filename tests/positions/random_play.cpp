@@ -1,4 +1,4 @@
-// Play with a random human, for the differential test and the benchmark's middle game.
+// Play with a random human, for the differential test and the benchmark's games.
 #include "random_play.h"
 
 #include <set>
@@ -96,7 +96,10 @@ PlayField LateGame(int width, int height, std::uint64_t seed, int safeSides) {
 }
 
 PlayField FewSafeSides() {
-  // The first seed tried: from the random source's fixed start, its choice takes 6,127 attempts.
+  // Found by playing out LateGame(30, 30, seed, 2) for seeds 1 to 300 and counting the attempts of
+  // the choice from the random source's fixed start: 243 of them come to two safe sides (the
+  // others go from more to fewer at once), and each such position takes 3,292 to 8,171 attempts
+  // there. Seed 1, the first, takes 6,127.
   constexpr std::uint64_t kSeed = 1;
   return LateGame(30, 30, kSeed, 2);
 }

@@ -1,4 +1,4 @@
-// Play with a random human, for the differential test and the benchmark's middle game.
+// Play with a random human, for the differential test and the benchmark's games.
 #pragma once
 
 #include <cstdint>
