@@ -7,7 +7,10 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <tuple>
+
+#include "cursor_frame.h"
 
 namespace tarvell::ui {
 namespace {
@@ -63,7 +66,7 @@ void BoardView::SetPenWidth(int pixels) { penWidth_ = pixels; }
 
 void BoardView::DrawLine(float x1, float y1, float x2, float y2, Colour colour) {
   const QLineF line = UnitsToPixels().map(QLineF(x1, y1, x2, y2));
-  Add({false, line.p1(), line.p2(), colour, PenPixels()},
+  Add({false, line.p1(), line.p2(), colour, LinePen()},
       QRectF(line.p1(), line.p2()).normalized());
 }
 
@@ -75,8 +78,38 @@ void BoardView::Circle(double centreX, double centreY, double radius, Colour col
   const double longAxis = radius * std::min(width() / units_.width(), height() / units_.height());
   const double rx = aspect <= 1 ? longAxis : longAxis / aspect;
   const double ry = aspect <= 1 ? longAxis * aspect : longAxis;
-  Add({true, centre, QPointF(rx, ry), colour, PenPixels()},
+  Add({true, centre, QPointF(rx, ry), colour, EllipsePen(std::min(rx, ry))},
       QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry));
+}
+
+void BoardView::ShowCursor(bool shown) {
+  if (!shown && !cursorShown_) return;
+  cursorShown_ = shown && cursorSide_;
+  cursorMoved_ = true;
+  for (const QRect area : {cursorDrawnAt_, CursorArea()}) {
+    if (!area.isNull()) Drew(area);
+  }
+}
+
+QRect BoardView::CursorArea() const {
+  if (!cursorShown_) return {};
+  const QRect frame = CursorFrame(UnitsToPixels(), cursorSide_(), Scale()).toRect();
+  return frame.adjusted(-kCursorFramePen, -kCursorFramePen, kCursorFramePen, kCursorFramePen);
+}
+
+int BoardView::LinePen() const {
+  // From twice the usual size on, a mark's pen grown with the board would fill the mark's box,
+  // so the cross keeps the width of the sides. The sides and the marks at the usual size keep
+  // the pen that the game set.
+  if (penWidth_ > 1 && Scale() > 1) return Scale();
+  return penWidth_ * Scale();
+}
+
+int BoardView::EllipsePen(double radius) const {
+  // A circle keeps a pen of at most half its radius, so that its hole stays wider than half of
+  // it: it reads as a ring, not as a disc with a pinhole.
+  if (Scale() == 1) return penWidth_;
+  return std::clamp(static_cast<int>(radius / 2), 1, LinePen());
 }
 
 void BoardView::SetScale(int scale) {
@@ -108,7 +141,7 @@ void BoardView::Drew(QRectF pixelArea) {
   // Drawing done before the board is first shown does not count as on screen: the first paint
   // then redraws everything, with the pen that the game has left by then.
   if (repainting_ || !isVisible()) return;
-  const int margin = PenPixels() + 1;
+  const int margin = LinePen() + 1;
   const QRect area = pixelArea.toAlignedRect().adjusted(-margin, -margin, margin, margin);
   drawnSinceLastPaint_ = drawnSinceLastPaint_.united(area);
   update(area);
@@ -128,11 +161,47 @@ void BoardView::ErasePicture() const {
   }
   picture_.fill(ToQColor(kBoardBackground));
   clearFirst_ = false;
+  underCursorAt_ = QRect();  // the frame went with everything else
+  cursorMoved_ = true;
+}
+
+void BoardView::TakeCursorOut() const {
+  const int bytes = underCursorAt_.width() * 4;
+  for (int row = 0; row < underCursorAt_.height(); ++row) {
+    std::memcpy(picture_.scanLine(underCursorAt_.top() + row) + underCursorAt_.left() * 4,
+                underCursor_.constScanLine(row), bytes);
+  }
+  underCursorAt_ = QRect();
+}
+
+void BoardView::PutCursorIn() const {
+  cursorMoved_ = false;
+  cursorDrawnAt_ = CursorArea();
+  if (!cursorShown_) return;
+  const qreal ratio = picture_.devicePixelRatio();
+  const QRect area = cursorDrawnAt_;
+  underCursorAt_ = QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio)
+                       .toAlignedRect()
+                       .intersected(picture_.rect());
+  underCursor_ = picture_.copy(underCursorAt_);
+  QPainter painter(&picture_);
+  painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), kCursorFramePen));
+  painter.setBrush(Qt::NoBrush);
+  // On whole pixels, so that it stays crisp.
+  painter.drawRect(CursorFrame(UnitsToPixels(), cursorSide_(), Scale()).toRect());
 }
 
 void BoardView::PutStrokesIntoPicture() const {
   // A picture of another size (the board was just zoomed) holds nothing that still fits.
   if (clearFirst_ || !PictureFits()) ErasePicture();
+  if (strokes_.empty() && !cursorMoved_) return;
+  // The game draws under the cursor, never over it.
+  TakeCursorOut();
+  PutStrokes();
+  PutCursorIn();
+}
+
+void BoardView::PutStrokes() const {
   if (strokes_.empty()) return;
   const qreal ratio = picture_.devicePixelRatio();
   QPainter painter(&picture_);
@@ -163,6 +232,19 @@ void BoardView::PutStrokesIntoPicture() const {
   }
   strokes_.clear();
 }
+
+bool BoardView::event(QEvent* event) {
+  // The board looks the same whether its window is active or not: the repaint Qt would make
+  // here would cost the game a whole redraw and take the hover highlight away.
+  if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+// Nor does the focus change the board's look: where the keys go, the cursor shows.
+void BoardView::focusInEvent(QFocusEvent* /*event*/) {}
+void BoardView::focusOutEvent(QFocusEvent* /*event*/) {}
 
 void BoardView::paintEvent(QPaintEvent* event) {
   if (!PictureFits() ||

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <QImage>
+#include <QLineF>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
 #include <QTransform>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "game/toolkit.h"
@@ -18,8 +20,9 @@ namespace tarvell::ui {
 // only when it is about to be shown, through one painter, so a redraw that is drawn over before
 // anyone can see it costs nothing. When the window system asks for a part of the board that the
 // game did not just draw, the picture is erased and repaintNeeded is emitted, as if the surface
-// kept no drawing of its own. The picture has as many pixels as the screen shows for the widget,
-// so lines stay sharp on a scaled screen.
+// kept no drawing of its own. Repaints that Qt makes for its own reasons (focus, activation) and
+// the keyboard cursor's moves only copy the picture. The picture has as many pixels as the screen
+// shows for the widget, so lines stay sharp on a scaled screen.
 class BoardView : public QWidget, public Surface {
   Q_OBJECT
 
@@ -42,6 +45,14 @@ class BoardView : public QWidget, public Surface {
   int Scale() const { return width() / kSidePixels; }
   void SetScale(int scale);
 
+  // The keyboard cursor: a frame in the desktop's highlight colour round the side that
+  // `side` gives in board units, asked for whenever the frame is drawn. It goes into the picture
+  // over whatever the game draws there, and comes out again without a trace.
+  void SetCursorSide(std::function<QLineF()> side) { cursorSide_ = std::move(side); }
+  // Shows or hides the frame; shown again, it moves to where the cursor's side now is.
+  void ShowCursor(bool shown);
+  bool cursorShown() const { return cursorShown_; }
+
   QPointF ToBoardUnits(QPointF widgetPosition) const;
   QTransform UnitsToPixels() const;
   // The picture with everything drawn so far, in device pixels.
@@ -56,6 +67,9 @@ class BoardView : public QWidget, public Surface {
   void left();
 
  protected:
+  bool event(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -71,18 +85,32 @@ class BoardView : public QWidget, public Surface {
     int penWidth;
   };
 
-  // The pen's width in widget pixels.
-  int PenPixels() const { return penWidth_ * Scale(); }
+  // The pens' widths in widget pixels, for lines and for an ellipse of the given radius.
+  int LinePen() const;
+  int EllipsePen(double radius) const;
   void Add(const Stroke& stroke, QRectF pixelArea);
   void Drew(QRectF pixelArea);
   bool PictureFits() const;
   void ErasePicture() const;
   void PutStrokesIntoPicture() const;
+  void PutStrokes() const;
+  // Where the cursor's frame and its pen reach, in widget pixels; empty when it is hidden.
+  QRect CursorArea() const;
+  void TakeCursorOut() const;
+  void PutCursorIn() const;
 
   // What is drawn but not yet in the picture; the picture is made when it is about to be shown.
   mutable QImage picture_;
   mutable std::vector<Stroke> strokes_;
   mutable bool clearFirst_ = false;
+  std::function<QLineF()> cursorSide_;
+  bool cursorShown_ = false;
+  // The picture's pixels under the frame while it is in the picture, and where they go; where
+  // the frame was drawn, in widget pixels.
+  mutable QImage underCursor_;
+  mutable QRect underCursorAt_;
+  mutable QRect cursorDrawnAt_;
+  mutable bool cursorMoved_ = false;
   QRectF units_;
   int penWidth_ = 2;
   bool inRedraw_ = false;

@@ -20,6 +20,7 @@ const std::string kLeftBlack = "line 20 30 20 40 000000";
 const std::string kLeftGrey = "line 20 30 20 40 C0C0C0";
 const std::string kRightBlack = "line 30 30 30 40 000000";
 const std::string kRightGrey = "line 30 30 30 40 C0C0C0";
+const std::string kRightLast = "line 30 30 30 40 A85400";
 
 class HoverHighlightTest : public ::testing::Test {
  protected:
@@ -72,7 +73,9 @@ TEST_F(HoverHighlightTest, EachBandShowsItsOwnSide) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(MoveTo(c.x, c.y), Calls{c.line + " 000000"});
-    EXPECT_EQ(MoveTo(25, 25), Calls{c.line + " C0C0C0"});
+    const Calls erase = MoveTo(25, 25);
+    ASSERT_FALSE(erase.empty());
+    EXPECT_EQ(erase.front(), c.line + " C0C0C0");  // then the border it meets, if any
   }
 }
 
