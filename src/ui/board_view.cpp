@@ -44,6 +44,7 @@ BoardView::BoardView(QWidget* parent)
 
 void BoardView::BeginRedraw() {
   inRedraw_ = true;
+  ++redrawsBegun_;
   strokes_.clear();  // all of it is drawn over now
 }
 

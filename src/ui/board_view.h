@@ -53,6 +53,9 @@ class BoardView : public QWidget, public Surface {
   void ShowCursor(bool shown);
   bool cursorShown() const { return cursorShown_; }
 
+  // How many whole redraws the game has begun on the view: what a repaint cost it.
+  int redrawsBegun() const { return redrawsBegun_; }
+
   QPointF ToBoardUnits(QPointF widgetPosition) const;
   QTransform UnitsToPixels() const;
   // The picture with everything drawn so far, in device pixels.
@@ -114,6 +117,7 @@ class BoardView : public QWidget, public Surface {
   QRectF units_;
   int penWidth_ = 2;
   bool inRedraw_ = false;
+  int redrawsBegun_ = 0;
   QRect drawnSinceLastPaint_;
   bool repainting_ = false;
 };

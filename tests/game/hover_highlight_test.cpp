@@ -110,6 +110,20 @@ TEST_F(HoverHighlightTest, PositionsOutsideEveryBandHighlightNothing) {
   }
 }
 
+TEST_F(HoverHighlightTest, LeavingASidePutsBackTheBlackLinesThatMeetItsEnds) {
+  // The top of (1, 2) meets the frame's left side at its left end, where the frame is drawn from
+  // two cells; its right end meets only undrawn sides.
+  MoveTo(15, 20.5f);
+  EXPECT_EQ(MoveTo(25, 25), (Calls{"line 10 20 20 20 C0C0C0", "line 10 20 10 30 000000",
+                                   "line 10 10 10 20 000000"}));
+  // A drawn inner side is put back too, from either end.
+  playField_(SidePosition(2, 2, Side::Left)) = kDrawn;  // the line 20 20 20 30
+  MoveTo(15, 20.5f);
+  EXPECT_EQ(MoveTo(25, 25),
+            (Calls{"line 10 20 20 20 C0C0C0", "line 10 20 10 30 000000", "line 10 10 10 20 000000",
+                   "line 20 20 20 30 000000"}));
+}
+
 TEST_F(HoverHighlightTest, DrawnSidesAreNeverTouched) {
   MoveTo(20.5f, 35);
   playField_(SidePosition(2, 3, Side::Left)) = kDrawn;  // the highlighted side is clicked
