@@ -28,14 +28,14 @@ wait_for_windows() {
   return 1
 }
 
-# Clicks the board of the main window at a position in board units of the 2 by 1 field.
+# Clicks the board of the main window at a position in board units of the 2 by 1 field; the
+# board fills the window below its menu bar.
 click_board() {
-  local id x y width height
+  local id
   id=$(xdotool search --onlyvisible --name '^Tarvell$' | head -1)
   eval "$(xdotool getwindowgeometry --shell "$id")"
-  x=$(( X + (WIDTH * ($1 - 8)) / 25 ))
-  y=$(( Y + HEIGHT - 257 + (257 * ($2 - 8)) / 15 ))
-  xdotool mousemove "$x" "$y" click 1
+  xdotool mousemove --window "$id" $(( (WIDTH * ($1 - 8)) / 25 )) \
+    $(( HEIGHT - 257 + (257 * ($2 - 8)) / 15 )) click 1
 }
 
 stop_running() {
