@@ -61,14 +61,15 @@ void BoardView::ClearSurface() {
 
 void BoardView::SetUserCoordinates(float left, float top, float width, float height) {
   units_ = QRectF(left, top, width, height);
+  toPixelsFor_ = QSize();
 }
 
 void BoardView::SetPenWidth(int pixels) { penWidth_ = pixels; }
 
 void BoardView::DrawLine(float x1, float y1, float x2, float y2, Colour colour) {
   const QLineF line = UnitsToPixels().map(QLineF(x1, y1, x2, y2));
-  Add({false, line.p1(), line.p2(), colour, LinePen()},
-      QRectF(line.p1(), line.p2()).normalized());
+  strokes_.push_back({false, line.p1(), line.p2(), colour, LinePen()});
+  if (!inRedraw_) Drew(QRectF(line.p1(), line.p2()).normalized());
 }
 
 void BoardView::Circle(double centreX, double centreY, double radius, Colour colour,
@@ -79,8 +80,8 @@ void BoardView::Circle(double centreX, double centreY, double radius, Colour col
   const double longAxis = radius * std::min(width() / units_.width(), height() / units_.height());
   const double rx = aspect <= 1 ? longAxis : longAxis / aspect;
   const double ry = aspect <= 1 ? longAxis * aspect : longAxis;
-  Add({true, centre, QPointF(rx, ry), colour, EllipsePen(std::min(rx, ry))},
-      QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry));
+  strokes_.push_back({true, centre, QPointF(rx, ry), colour, EllipsePen(std::min(rx, ry))});
+  if (!inRedraw_) Drew(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry));
 }
 
 void BoardView::ShowCursor(bool shown) {
@@ -127,17 +128,19 @@ const QImage& BoardView::picture() const {
   return picture_;
 }
 
-QTransform BoardView::UnitsToPixels() const {
-  const double sx = width() / units_.width();
-  const double sy = height() / units_.height();
-  return {sx, 0, 0, sy, -units_.left() * sx, -units_.top() * sy};
+const QTransform& BoardView::UnitsToPixels() const {
+  // Kept while the size and the units stay (new units clear it): a redraw maps thousands of
+  // lines through it.
+  if (toPixelsFor_ != size()) {
+    const double sx = width() / units_.width();
+    const double sy = height() / units_.height();
+    toPixels_ = QTransform(sx, 0, 0, sy, -units_.left() * sx, -units_.top() * sy);
+    toPixelsFor_ = size();
+  }
+  return toPixels_;
 }
 
-void BoardView::Add(const Stroke& stroke, QRectF pixelArea) {
-  strokes_.push_back(stroke);
-  if (!inRedraw_) Drew(pixelArea);  // a whole redraw asks for the screen once, at its end
-}
-
+// A whole redraw asks for the screen once, at its end; anything else as soon as it is drawn.
 void BoardView::Drew(QRectF pixelArea) {
   // Drawing done before the board is first shown does not count as on screen: the first paint
   // then redraws everything, with the pen that the game has left by then.
@@ -215,7 +218,7 @@ void BoardView::PutStrokes() const {
     painter.setPen(DevicePen(run->colour, run->penWidth, ratio));
     if (run->ellipse) {
       for (auto stroke = run; stroke != end; ++stroke) {
-        painter.drawEllipse(stroke->from, stroke->to.x(), stroke->to.y());
+        ellipses_.Draw(painter, picture_, stroke->from, stroke->to.x(), stroke->to.y());
       }
     } else {
       // Lines of one colour and pen cover the same pixels in any order, so each is drawn once,

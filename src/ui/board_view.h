@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "ellipse_stamps.h"
 #include "game/toolkit.h"
 
 namespace tarvell::ui {
@@ -57,7 +58,7 @@ class BoardView : public QWidget, public Surface {
   int redrawsBegun() const { return redrawsBegun_; }
 
   QPointF ToBoardUnits(QPointF widgetPosition) const;
-  QTransform UnitsToPixels() const;
+  const QTransform& UnitsToPixels() const;
   // The picture with everything drawn so far, in device pixels.
   const QImage& picture() const;
   // Device pixels per pixel of the widget: what the screen's scale asks for.
@@ -91,7 +92,6 @@ class BoardView : public QWidget, public Surface {
   // The pens' widths in widget pixels, for lines and for an ellipse of the given radius.
   int LinePen() const;
   int EllipsePen(double radius) const;
-  void Add(const Stroke& stroke, QRectF pixelArea);
   void Drew(QRectF pixelArea);
   bool PictureFits() const;
   void ErasePicture() const;
@@ -105,6 +105,7 @@ class BoardView : public QWidget, public Surface {
   // What is drawn but not yet in the picture; the picture is made when it is about to be shown.
   mutable QImage picture_;
   mutable std::vector<Stroke> strokes_;
+  mutable EllipseStamps ellipses_;
   mutable bool clearFirst_ = false;
   std::function<QLineF()> cursorSide_;
   bool cursorShown_ = false;
@@ -115,6 +116,8 @@ class BoardView : public QWidget, public Surface {
   mutable QRect cursorDrawnAt_;
   mutable bool cursorMoved_ = false;
   QRectF units_;
+  mutable QTransform toPixels_;
+  mutable QSize toPixelsFor_;
   int penWidth_ = 2;
   bool inRedraw_ = false;
   int redrawsBegun_ = 0;
