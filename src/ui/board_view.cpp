@@ -7,7 +7,6 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <tuple>
 
 #include "cursor_frame.h"
@@ -170,10 +169,10 @@ void BoardView::ErasePicture() const {
 }
 
 void BoardView::TakeCursorOut() const {
-  const int bytes = underCursorAt_.width() * 4;
   for (int row = 0; row < underCursorAt_.height(); ++row) {
-    std::memcpy(picture_.scanLine(underCursorAt_.top() + row) + underCursorAt_.left() * 4,
-                underCursor_.constScanLine(row), bytes);
+    const auto* saved = reinterpret_cast<const QRgb*>(underCursor_.constScanLine(row));
+    auto* into = reinterpret_cast<QRgb*>(picture_.scanLine(underCursorAt_.top() + row));
+    std::copy(saved, saved + underCursorAt_.width(), into + underCursorAt_.left());
   }
   underCursorAt_ = QRect();
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 #include "game/board/board_drawing.h"
@@ -43,10 +44,9 @@ QPointF Middle(Line line) { return {(line.x1 + line.x2) / 2.0, (line.y1 + line.y
 bool LineShows(const BoardView& board, Line line, QRgb colour) {
   const QPoint at = PixelOf(board, Middle(line));
   const QPoint across = line.x1 == line.x2 ? QPoint(1, 0) : QPoint(0, 1);
-  for (const QPoint p : {at - across, at, at + across}) {
-    if ((board.picture().pixel(p) & 0xFFFFFF) == colour) return true;
-  }
-  return false;
+  const QPoint around[] = {at - across, at, at + across};
+  return std::ranges::any_of(
+      around, [&](QPoint p) { return (board.picture().pixel(p) & 0xFFFFFF) == colour; });
 }
 
 void Zoom(MainWindow& window, int scale) {
