@@ -119,6 +119,10 @@ void BoardZoomTest::clicksHoverAndLinesAtEveryScale() {
   // Its pen stays 2 pixels wide, so that it hides nothing of the zoomed board.
   QCOMPARE(CountFrom(framed, middle, {-1, 0}, 8 * scale, highlight), tarvell::ui::kCursorFramePen);
   QCOMPARE(CountFrom(framed, middle, {1, 0}, 8 * scale, highlight), tarvell::ui::kCursorFramePen);
+  // and it leaves the side's middle, across the side's whole width, in the side's own colour.
+  for (int dx = -scale; dx <= scale; ++dx) {
+    QVERIFY((framed.pixel(middle + QPoint(dx, 0)) & 0xFFFFFF) != highlight);
+  }
 }
 
 void BoardZoomTest::noStepTakesTheWindowBeyondItsScreen() {
