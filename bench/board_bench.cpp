@@ -42,16 +42,27 @@ void SetBoardUnits(tarvell::Surface& surface, const PlayField& field) {
 // Whatever the view asked of the window system reaches the offscreen screen.
 void ShowWhatWasDrawn() { QCoreApplication::processEvents(); }
 
-void TimeDrawField(benchmark::State& state, int width, int height) {
+// A drawn inner side of the field, to be marked as the computer's last.
+std::optional<tarvell::LatticePos> SomeDrawnInnerSide(const PlayField& field) {
+  for (const auto [xc, yc] : field.Cells()) {
+    const CellSide right{xc, yc, Side::Right};
+    if (xc < field.FieldWidth() && field.IsDrawn(right)) return tarvell::SidePosition(right);
+  }
+  return std::nullopt;
+}
+
+void TimeDrawField(benchmark::State& state, int width, int height, int scale, bool lastSide) {
   const PlayField field =
       tarvell::positions::MiddleGame(width, height, tarvell::bench::kMiddleGameSeed);
+  const auto marked = lastSide ? SomeDrawnInnerSide(field) : std::nullopt;
   BoardView view;
+  view.SetScale(scale);
   SetBoardUnits(view, field);
   view.SetPenWidth(1);
   view.show();
   ShowWhatWasDrawn();
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop variable is unused by design
-    tarvell::DrawField(field, view);
+    tarvell::DrawField(field, view, marked);
     ShowWhatWasDrawn();
   }
 }
@@ -180,9 +191,15 @@ namespace tarvell::bench {
 void RegisterBoardBenchmarks() {
   for (const auto& [width, height] : {std::pair{5, 5}, std::pair{12, 8}, std::pair{30, 30}}) {
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    benchmark::RegisterBenchmark(("DrawField/" + size).c_str(), TimeDrawField, width, height)
+    benchmark::RegisterBenchmark(("DrawField/" + size).c_str(), TimeDrawField, width, height, 1,
+                                 false)
         ->Unit(benchmark::kMicrosecond);
   }
+  // Zoomed three times, as a 30 by 30 field is easiest to play.
+  benchmark::RegisterBenchmark("DrawField/30x30/3x", TimeDrawField, 30, 30, 3, false)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("DrawField/30x30/last side", TimeDrawField, 30, 30, 1, true)
+      ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("HumanMove/30x30", TimeHumanMove)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("DrawFloor/30x30", TimeDrawFloor, 30)->Unit(benchmark::kMicrosecond);
 }

@@ -17,6 +17,7 @@ constexpr double kComputerPauseSeconds = 0.1;
 
 void Game::NewGame() {
   if (stopped_) return;
+  lastComputerSide_.reset();
   StartNewGame(playField_, toolkit_.BoardSurface(), toolkit_.ProgramFolder());
   cursor_ = ClampCursor(cursor_, playField_.FieldWidth(), playField_.FieldHeight());
 }
@@ -34,6 +35,7 @@ void Game::PointerDown(float x, float y) {
   const auto hit = SideAt(playField_.FieldWidth(), playField_.FieldHeight(), x, y);
   if (!hit || playField_.IsDrawn(*hit)) return;
   playField_(SidePosition(*hit)) = kDrawn;
+  lastComputerSide_.reset();
 
   bool humanCaptured = false;
   for (const auto [xc, yc] : playField_.Cells()) {
@@ -59,12 +61,12 @@ void Game::PointerDown(float x, float y) {
 
 void Game::PointerMove(float x, float y) {
   if (stopped_) return;
-  hover_.PointerMove(playField_, toolkit_.BoardSurface(), x, y);
+  hover_.PointerMove(playField_, toolkit_.BoardSurface(), x, y, MarkedSide());
 }
 
 void Game::PointerLeave() {
   if (stopped_) return;
-  hover_.PointerLeft(playField_, toolkit_.BoardSurface());
+  hover_.PointerLeft(playField_, toolkit_.BoardSurface(), MarkedSide());
 }
 
 void Game::MoveCursor(Side towards) {
@@ -79,7 +81,16 @@ void Game::PlayCursorSide() {
 
 void Game::DrawField() {
   if (stopped_) return;
-  tarvell::DrawField(playField_, toolkit_.BoardSurface());
+  tarvell::DrawField(playField_, toolkit_.BoardSurface(), MarkedSide());
+}
+
+void Game::ShowLastComputerSide(bool shown) {
+  showLastComputerSide_ = shown;
+  DrawField();
+}
+
+std::optional<LatticePos> Game::MarkedSide() const {
+  return showLastComputerSide_ ? lastComputerSide_ : std::nullopt;
 }
 
 void Game::MarkCompCells() {
@@ -100,6 +111,7 @@ void Game::ComputerTurn() {
   const auto side = ChooseComputerSide(playField_, random_);
   if (!side) return;  // every side is drawn: there is no move to make
   playField_(*side) = kDrawn;
+  lastComputerSide_ = *side;
   Delay(kComputerPauseSeconds);
   DrawField();
 }

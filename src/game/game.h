@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game/board/hover_highlight.h"
 #include "game/board/side_cursor.h"
@@ -41,6 +42,12 @@ class Game {
   // shown or moved any more.
   void Stop() { stopped_ = true; }
 
+  // The side the computer drew in its last turn, until the human draws a side or a new game
+  // begins; its captures do not count.
+  std::optional<LatticePos> lastComputerSide() const { return lastComputerSide_; }
+  // Whether the board shows that side in a colour of its own; the board is redrawn.
+  void ShowLastComputerSide(bool shown);
+
   const PlayField& playField() const { return playField_; }
   // Kept across games; a new game moves it into the field if the field shrank.
   CellSide cursor() const { return cursor_; }
@@ -51,12 +58,16 @@ class Game {
   void CheckGameOver();
   void ComputerTurn();
   void Delay(double seconds);
+  // The side the board marks: none while the player has not asked to see it.
+  std::optional<LatticePos> MarkedSide() const;
 
   Toolkit& toolkit_;
   PlayField playField_;
   RandomSource random_;
   HoverHighlight hover_;
   CellSide cursor_ = kCursorStart;
+  std::optional<LatticePos> lastComputerSide_;
+  bool showLastComputerSide_ = false;
   bool stopped_ = false;
 };
 

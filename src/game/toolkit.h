@@ -12,6 +12,10 @@ using Colour = std::uint32_t;
 inline constexpr Colour kBlack = 0x000000;
 inline constexpr Colour kUndrawnSideGrey = 0xC0C0C0;
 inline constexpr Colour kBoardBackground = 0xE0E0E0;
+// The computer's last side, when the player asks to see it: a dark orange (A85400) whose
+// lightness lies about halfway between the black sides and the grey ones, also as the common
+// colour-vision deficiencies see it, so it never relies on its hue alone.
+inline constexpr Colour kLastSideColour = 0x0054A8;
 
 // The board view. Coordinates are board units, which SetUserCoordinates maps onto the view,
 // each axis scaled on its own. The surface keeps the pen width between calls.

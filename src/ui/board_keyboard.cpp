@@ -7,7 +7,7 @@
 
 #include "board_accessible.h"
 #include "board_view.h"
-#include "cursor_overlay.h"
+#include "game/board/board_geometry.h"
 #include "game/game.h"
 
 namespace tarvell::ui {
@@ -35,8 +35,12 @@ bool IsPlayKey(int key) {
 }  // namespace
 
 BoardKeyboard::BoardKeyboard(BoardView& board, Game& game)
-    : board_(board), game_(game), overlay_(new CursorOverlay(board, game)) {
+    : board_(board), game_(game) {
   board.setFocusPolicy(Qt::StrongFocus);
+  board.SetCursorSide([&game] {
+    const Line side = SideLine(game.cursor());
+    return QLineF(side.x1, side.y1, side.x2, side.y2);
+  });
   board.installEventFilter(this);
 }
 
@@ -46,10 +50,7 @@ bool BoardKeyboard::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
       return keyPressed(static_cast<const QKeyEvent&>(*event));
     case QEvent::MouseMove:
-      overlay_->setCursorShown(false);
-      return false;
-    case QEvent::Resize:
-      overlay_->refresh();
+      board_.ShowCursor(false);
       return false;
     default:
       return false;
@@ -62,14 +63,13 @@ bool BoardKeyboard::keyPressed(const QKeyEvent& key) {
   const std::optional<Side> arrow = ArrowDirection(key.key());
   const bool play = IsPlayKey(key.key());
   if (!arrow && !play) return false;
-  if (!overlay_->cursorShown()) {
-    overlay_->setCursorShown(true);
+  if (!board_.cursorShown()) {
+    board_.ShowCursor(true);
   } else if (arrow) {
     game_.MoveCursor(*arrow);
-    overlay_->refresh();
+    board_.ShowCursor(true);
   } else if (!key.isAutoRepeat()) {  // a held key plays one side, not a run of them
     game_.PlayCursorSide();
-    overlay_->refresh();
   }
   AnnounceBoardChange(board_, QAccessible::DescriptionChanged);
   return true;

@@ -12,7 +12,6 @@ class Game;
 namespace tarvell::ui {
 
 class BoardView;
-class CursorOverlay;
 
 // Watches the board's events beside its own handling, which it leaves untouched. The board takes
 // the keyboard focus, being the window's only control. The cursor shows from the first key on
@@ -20,7 +19,7 @@ class CursorOverlay;
 // it, so nothing is ever played on a side the player cannot see.
 class BoardKeyboard : public QObject {
  public:
-  // The cursor's frame becomes a child of the board.
+  // The board draws the cursor's frame round the game's cursor side.
   BoardKeyboard(BoardView& board, Game& game);
 
  protected:
@@ -32,7 +31,6 @@ class BoardKeyboard : public QObject {
 
   BoardView& board_;
   Game& game_;
-  CursorOverlay* overlay_;
 };
 
 }  // namespace tarvell::ui

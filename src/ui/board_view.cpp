@@ -9,6 +9,8 @@
 #include <cmath>
 #include <tuple>
 
+#include "cursor_frame.h"
+
 namespace tarvell::ui {
 namespace {
 
@@ -41,6 +43,7 @@ BoardView::BoardView(QWidget* parent)
 
 void BoardView::BeginRedraw() {
   inRedraw_ = true;
+  ++redrawsBegun_;
   strokes_.clear();  // all of it is drawn over now
 }
 
@@ -57,14 +60,15 @@ void BoardView::ClearSurface() {
 
 void BoardView::SetUserCoordinates(float left, float top, float width, float height) {
   units_ = QRectF(left, top, width, height);
+  toPixelsFor_ = QSize();
 }
 
 void BoardView::SetPenWidth(int pixels) { penWidth_ = pixels; }
 
 void BoardView::DrawLine(float x1, float y1, float x2, float y2, Colour colour) {
   const QLineF line = UnitsToPixels().map(QLineF(x1, y1, x2, y2));
-  Add({false, line.p1(), line.p2(), colour, PenPixels()},
-      QRectF(line.p1(), line.p2()).normalized());
+  strokes_.push_back({false, line.p1(), line.p2(), colour, LinePen()});
+  if (!inRedraw_) Drew(QRectF(line.p1(), line.p2()).normalized());
 }
 
 void BoardView::Circle(double centreX, double centreY, double radius, Colour colour,
@@ -75,8 +79,38 @@ void BoardView::Circle(double centreX, double centreY, double radius, Colour col
   const double longAxis = radius * std::min(width() / units_.width(), height() / units_.height());
   const double rx = aspect <= 1 ? longAxis : longAxis / aspect;
   const double ry = aspect <= 1 ? longAxis * aspect : longAxis;
-  Add({true, centre, QPointF(rx, ry), colour, PenPixels()},
-      QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry));
+  strokes_.push_back({true, centre, QPointF(rx, ry), colour, EllipsePen(std::min(rx, ry))});
+  if (!inRedraw_) Drew(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry));
+}
+
+void BoardView::ShowCursor(bool shown) {
+  if (!shown && !cursorShown_) return;
+  cursorShown_ = shown && cursorSide_;
+  cursorMoved_ = true;
+  for (const QRect area : {cursorDrawnAt_, CursorArea()}) {
+    if (!area.isNull()) Drew(area);
+  }
+}
+
+QRect BoardView::CursorArea() const {
+  if (!cursorShown_) return {};
+  const QRect frame = CursorFrame(UnitsToPixels(), cursorSide_(), Scale()).toRect();
+  return frame.adjusted(-kCursorFramePen, -kCursorFramePen, kCursorFramePen, kCursorFramePen);
+}
+
+int BoardView::LinePen() const {
+  // From twice the usual size on, a mark's pen grown with the board would fill the mark's box,
+  // so the cross keeps the width of the sides. The sides and the marks at the usual size keep
+  // the pen that the game set.
+  if (penWidth_ > 1 && Scale() > 1) return Scale();
+  return penWidth_ * Scale();
+}
+
+int BoardView::EllipsePen(double radius) const {
+  // A circle keeps a pen of at most half its radius, so that its hole stays wider than half of
+  // it: it reads as a ring, not as a disc with a pinhole.
+  if (Scale() == 1) return penWidth_;
+  return std::clamp(static_cast<int>(radius / 2), 1, LinePen());
 }
 
 void BoardView::SetScale(int scale) {
@@ -93,22 +127,24 @@ const QImage& BoardView::picture() const {
   return picture_;
 }
 
-QTransform BoardView::UnitsToPixels() const {
-  const double sx = width() / units_.width();
-  const double sy = height() / units_.height();
-  return {sx, 0, 0, sy, -units_.left() * sx, -units_.top() * sy};
+const QTransform& BoardView::UnitsToPixels() const {
+  // Kept while the size and the units stay (new units clear it): a redraw maps thousands of
+  // lines through it.
+  if (toPixelsFor_ != size()) {
+    const double sx = width() / units_.width();
+    const double sy = height() / units_.height();
+    toPixels_ = QTransform(sx, 0, 0, sy, -units_.left() * sx, -units_.top() * sy);
+    toPixelsFor_ = size();
+  }
+  return toPixels_;
 }
 
-void BoardView::Add(const Stroke& stroke, QRectF pixelArea) {
-  strokes_.push_back(stroke);
-  if (!inRedraw_) Drew(pixelArea);  // a whole redraw asks for the screen once, at its end
-}
-
+// A whole redraw asks for the screen once, at its end; anything else as soon as it is drawn.
 void BoardView::Drew(QRectF pixelArea) {
   // Drawing done before the board is first shown does not count as on screen: the first paint
   // then redraws everything, with the pen that the game has left by then.
   if (repainting_ || !isVisible()) return;
-  const int margin = PenPixels() + 1;
+  const int margin = LinePen() + 1;
   const QRect area = pixelArea.toAlignedRect().adjusted(-margin, -margin, margin, margin);
   drawnSinceLastPaint_ = drawnSinceLastPaint_.united(area);
   update(area);
@@ -128,11 +164,47 @@ void BoardView::ErasePicture() const {
   }
   picture_.fill(ToQColor(kBoardBackground));
   clearFirst_ = false;
+  underCursorAt_ = QRect();  // the frame went with everything else
+  cursorMoved_ = true;
+}
+
+void BoardView::TakeCursorOut() const {
+  for (int row = 0; row < underCursorAt_.height(); ++row) {
+    const auto* saved = reinterpret_cast<const QRgb*>(underCursor_.constScanLine(row));
+    auto* into = reinterpret_cast<QRgb*>(picture_.scanLine(underCursorAt_.top() + row));
+    std::copy(saved, saved + underCursorAt_.width(), into + underCursorAt_.left());
+  }
+  underCursorAt_ = QRect();
+}
+
+void BoardView::PutCursorIn() const {
+  cursorMoved_ = false;
+  cursorDrawnAt_ = CursorArea();
+  if (!cursorShown_) return;
+  const qreal ratio = picture_.devicePixelRatio();
+  const QRect area = cursorDrawnAt_;
+  underCursorAt_ = QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio)
+                       .toAlignedRect()
+                       .intersected(picture_.rect());
+  underCursor_ = picture_.copy(underCursorAt_);
+  QPainter painter(&picture_);
+  painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), kCursorFramePen));
+  painter.setBrush(Qt::NoBrush);
+  // On whole pixels, so that it stays crisp.
+  painter.drawRect(CursorFrame(UnitsToPixels(), cursorSide_(), Scale()).toRect());
 }
 
 void BoardView::PutStrokesIntoPicture() const {
   // A picture of another size (the board was just zoomed) holds nothing that still fits.
   if (clearFirst_ || !PictureFits()) ErasePicture();
+  if (strokes_.empty() && !cursorMoved_) return;
+  // The game draws under the cursor, never over it.
+  TakeCursorOut();
+  PutStrokes();
+  PutCursorIn();
+}
+
+void BoardView::PutStrokes() const {
   if (strokes_.empty()) return;
   const qreal ratio = picture_.devicePixelRatio();
   QPainter painter(&picture_);
@@ -145,7 +217,7 @@ void BoardView::PutStrokesIntoPicture() const {
     painter.setPen(DevicePen(run->colour, run->penWidth, ratio));
     if (run->ellipse) {
       for (auto stroke = run; stroke != end; ++stroke) {
-        painter.drawEllipse(stroke->from, stroke->to.x(), stroke->to.y());
+        ellipses_.Draw(painter, picture_, stroke->from, stroke->to.x(), stroke->to.y());
       }
     } else {
       // Lines of one colour and pen cover the same pixels in any order, so each is drawn once,
@@ -163,6 +235,19 @@ void BoardView::PutStrokesIntoPicture() const {
   }
   strokes_.clear();
 }
+
+bool BoardView::event(QEvent* event) {
+  // The board looks the same whether its window is active or not: the repaint Qt would make
+  // here would cost the game a whole redraw and take the hover highlight away.
+  if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+// Nor does the focus change the board's look: where the keys go, the cursor shows.
+void BoardView::focusInEvent(QFocusEvent* /*event*/) {}
+void BoardView::focusOutEvent(QFocusEvent* /*event*/) {}
 
 void BoardView::paintEvent(QPaintEvent* event) {
   if (!PictureFits() ||

@@ -2,13 +2,16 @@
 #pragma once
 
 #include <QImage>
+#include <QLineF>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
 #include <QTransform>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
+#include "ellipse_stamps.h"
 #include "game/toolkit.h"
 
 namespace tarvell::ui {
@@ -18,8 +21,9 @@ namespace tarvell::ui {
 // only when it is about to be shown, through one painter, so a redraw that is drawn over before
 // anyone can see it costs nothing. When the window system asks for a part of the board that the
 // game did not just draw, the picture is erased and repaintNeeded is emitted, as if the surface
-// kept no drawing of its own. The picture has as many pixels as the screen shows for the widget,
-// so lines stay sharp on a scaled screen.
+// kept no drawing of its own. Repaints that Qt makes for its own reasons (focus, activation) and
+// the keyboard cursor's moves only copy the picture. The picture has as many pixels as the screen
+// shows for the widget, so lines stay sharp on a scaled screen.
 class BoardView : public QWidget, public Surface {
   Q_OBJECT
 
@@ -42,8 +46,19 @@ class BoardView : public QWidget, public Surface {
   int Scale() const { return width() / kSidePixels; }
   void SetScale(int scale);
 
+  // The keyboard cursor: a frame in the desktop's highlight colour round the side that
+  // `side` gives in board units, asked for whenever the frame is drawn. It goes into the picture
+  // over whatever the game draws there, and comes out again without a trace.
+  void SetCursorSide(std::function<QLineF()> side) { cursorSide_ = std::move(side); }
+  // Shows or hides the frame; shown again, it moves to where the cursor's side now is.
+  void ShowCursor(bool shown);
+  bool cursorShown() const { return cursorShown_; }
+
+  // How many whole redraws the game has begun on the view: what a repaint cost it.
+  int redrawsBegun() const { return redrawsBegun_; }
+
   QPointF ToBoardUnits(QPointF widgetPosition) const;
-  QTransform UnitsToPixels() const;
+  const QTransform& UnitsToPixels() const;
   // The picture with everything drawn so far, in device pixels.
   const QImage& picture() const;
   // Device pixels per pixel of the widget: what the screen's scale asks for.
@@ -56,6 +71,9 @@ class BoardView : public QWidget, public Surface {
   void left();
 
  protected:
+  bool event(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -71,21 +89,38 @@ class BoardView : public QWidget, public Surface {
     int penWidth;
   };
 
-  // The pen's width in widget pixels.
-  int PenPixels() const { return penWidth_ * Scale(); }
-  void Add(const Stroke& stroke, QRectF pixelArea);
+  // The pens' widths in widget pixels, for lines and for an ellipse of the given radius.
+  int LinePen() const;
+  int EllipsePen(double radius) const;
   void Drew(QRectF pixelArea);
   bool PictureFits() const;
   void ErasePicture() const;
   void PutStrokesIntoPicture() const;
+  void PutStrokes() const;
+  // Where the cursor's frame and its pen reach, in widget pixels; empty when it is hidden.
+  QRect CursorArea() const;
+  void TakeCursorOut() const;
+  void PutCursorIn() const;
 
   // What is drawn but not yet in the picture; the picture is made when it is about to be shown.
   mutable QImage picture_;
   mutable std::vector<Stroke> strokes_;
+  mutable EllipseStamps ellipses_;
   mutable bool clearFirst_ = false;
+  std::function<QLineF()> cursorSide_;
+  bool cursorShown_ = false;
+  // The picture's pixels under the frame while it is in the picture, and where they go; where
+  // the frame was drawn, in widget pixels.
+  mutable QImage underCursor_;
+  mutable QRect underCursorAt_;
+  mutable QRect cursorDrawnAt_;
+  mutable bool cursorMoved_ = false;
   QRectF units_;
+  mutable QTransform toPixels_;
+  mutable QSize toPixelsFor_;
   int penWidth_ = 2;
   bool inRedraw_ = false;
+  int redrawsBegun_ = 0;
   QRect drawnSinceLastPaint_;
   bool repainting_ = false;
 };

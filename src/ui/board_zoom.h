@@ -1,28 +1,38 @@
-// A bigger board on request: Ctrl+Plus and Ctrl+Minus scale it by whole steps.
+// A bigger board on request: "Крупнее" and "Мельче" scale it by whole steps.
 #pragma once
 
 #include <QObject>
 
+class QAction;
 class QMainWindow;
 
 namespace tarvell::ui {
 
 class BoardView;
 
-// The shortcuts belong to the window but to none of its menus. The scale lasts for the run and
-// starts at 1; a step that would make the window larger than its screen is not taken, so the
-// window always stays whole on the screen.
+// The two steps as actions with their shortcuts, for the window's menu. The scale lasts for the
+// run and starts at 1; a step that would make the window larger than its screen is not taken, so
+// the window always stays whole on the screen. An action is greyed while its step cannot be taken.
 class BoardZoom : public QObject {
  public:
   static constexpr int kLargestScale = 4;
 
   BoardZoom(QMainWindow& window, BoardView& board);
 
+  QAction* zoomIn() const { return zoomIn_; }
+  QAction* zoomOut() const { return zoomOut_; }
+  // Greys the steps that cannot be taken now, as after the window moved to another screen.
+  void UpdateSteps();
+
  private:
+  // The scale a step leads to when the window has room for it, else the scale now.
+  int ScaleAfter(int by) const;
   void step(int by);
 
   QMainWindow& window_;
   BoardView& board_;
+  QAction* zoomIn_;
+  QAction* zoomOut_;
 };
 
 }  // namespace tarvell::ui

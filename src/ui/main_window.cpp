@@ -9,7 +9,6 @@
 #include <QScreen>
 
 #include "board_accessible.h"
-#include "board_zoom.h"
 #include "message_boxes.h"
 #include "program_icon.h"
 #include "program_info.h"
@@ -37,7 +36,8 @@ MainWindow::MainWindow(QWidget* parent)
       board_(new BoardView(this)),
       toolkit_(*board_, this),
       game_(toolkit_),
-      keyboard_(*board_, game_) {
+      keyboard_(*board_, game_),
+      zoom_(new BoardZoom(*this, *board_)) {
   setWindowTitle(kProgramTitle);
   setWindowIcon(ProgramIcon());
   setCentralWidget(board_);
@@ -46,7 +46,6 @@ MainWindow::MainWindow(QWidget* parent)
   createMenus();
   // The board fills the client area below the menu bar, and the user cannot resize it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  new BoardZoom(*this, *board_);
   connect(board_, &BoardView::repaintNeeded, this, [this] { game_.Paint(); });
   connect(board_, &BoardView::pressed, this, [this](float x, float y) { game_.PointerDown(x, y); });
   connect(board_, &BoardView::moved, this, [this](float x, float y) { game_.PointerMove(x, y); });
@@ -74,6 +73,21 @@ void MainWindow::createMenus() {
   gameMenu->addAction(QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
                       &MainWindow::confirmQuit)
       ->setObjectName(QStringLiteral("mnuGameQuit"));
+
+  QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("Вид"));
+  viewMenu->setObjectName(QStringLiteral("mnuView"));
+  zoom_->zoomIn()->setText(QStringLiteral("Крупнее"));
+  zoom_->zoomIn()->setObjectName(QStringLiteral("mnuViewZoomIn"));
+  zoom_->zoomOut()->setText(QStringLiteral("Мельче"));
+  zoom_->zoomOut()->setObjectName(QStringLiteral("mnuViewZoomOut"));
+  viewMenu->addActions({zoom_->zoomIn(), zoom_->zoomOut()});
+  viewMenu->addSeparator()->setObjectName(QStringLiteral("mnuViewSep1"));
+  QAction* lastMove = viewMenu->addAction(QStringLiteral("Последний ход"));
+  lastMove->setObjectName(QStringLiteral("mnuViewLastMove"));
+  lastMove->setCheckable(true);  // off in every new run: the board looks as it always did
+  connect(lastMove, &QAction::toggled, this, [this](bool on) { game_.ShowLastComputerSide(on); });
+  // The window may have moved to a screen of another size since the last step.
+  connect(viewMenu, &QMenu::aboutToShow, zoom_, &BoardZoom::UpdateSteps);
 
   QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("?"));
   helpMenu->setObjectName(QStringLiteral("mnuHelp"));
@@ -109,6 +123,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     move(place.topLeft());
   }
   QMainWindow::showEvent(event);
+  zoom_->UpdateSteps();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

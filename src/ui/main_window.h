@@ -7,6 +7,7 @@
 #include "about_box.h"
 #include "board_keyboard.h"
 #include "board_view.h"
+#include "board_zoom.h"
 #include "field_size_dialog.h"
 #include "game/game.h"
 #include "qt_toolkit.h"
@@ -37,6 +38,7 @@ class MainWindow : public QMainWindow {
   QtToolkit toolkit_;
   Game game_;
   BoardKeyboard keyboard_;
+  BoardZoom* zoom_;
 
   // Open at most once each; cleared as soon as a dialog closes, before Qt deletes it.
   QPointer<FieldSizeDialog> fieldSizeDialog_;

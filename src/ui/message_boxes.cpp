@@ -1,14 +1,13 @@
 // The program's own message boxes, titled with the program's name and with Russian buttons.
 #include "message_boxes.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QWindow>
-#include <vector>
 
+#include "box_input_guard.h"
 #include "program_info.h"
 
 namespace tarvell::ui {
@@ -27,23 +26,16 @@ QPointer<QMessageBox> MakeBox(QMessageBox::Icon icon, QWidget* parent, const QSt
   return box;
 }
 
-// Blocks until the box is answered, with every other window of the program disabled: they take
-// no input, as under a modal box, but the window system can still close the main window, which a
-// box modal to Qt would keep from it.
+// Blocks until the box is answered. Every other window of the program takes no input meanwhile,
+// as under a modal box, and is drawn as always; but the window system can still close the main
+// window, which a box modal to Qt would keep from it.
 void Run(QMessageBox* box) {
-  std::vector<QPointer<QWidget>> disabled;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window == box || !window->isVisible() || !window->isEnabled()) continue;
-    window->setEnabled(false);
-    disabled.emplace_back(window);
-  }
+  BoxInputGuard guard(*box);
   QEventLoop loop;
   QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::quit);
   box->show();
+  guard.Activate();
   loop.exec(QEventLoop::DialogExec);
-  for (const QPointer<QWidget>& window : disabled) {
-    if (window) window->setEnabled(true);
-  }
 }
 
 void ShowWithOk(QMessageBox::Icon icon, QWidget* parent, const QString& text) {

@@ -20,6 +20,7 @@ const std::string kLeftBlack = "line 20 30 20 40 000000";
 const std::string kLeftGrey = "line 20 30 20 40 C0C0C0";
 const std::string kRightBlack = "line 30 30 30 40 000000";
 const std::string kRightGrey = "line 30 30 30 40 C0C0C0";
+const std::string kRightLast = "line 30 30 30 40 A85400";
 
 class HoverHighlightTest : public ::testing::Test {
  protected:
@@ -72,7 +73,9 @@ TEST_F(HoverHighlightTest, EachBandShowsItsOwnSide) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(MoveTo(c.x, c.y), Calls{c.line + " 000000"});
-    EXPECT_EQ(MoveTo(25, 25), Calls{c.line + " C0C0C0"});
+    const Calls erase = MoveTo(25, 25);
+    ASSERT_FALSE(erase.empty());
+    EXPECT_EQ(erase.front(), c.line + " C0C0C0");  // then the border it meets, if any
   }
 }
 
@@ -105,6 +108,20 @@ TEST_F(HoverHighlightTest, PositionsOutsideEveryBandHighlightNothing) {
     EXPECT_EQ(MoveTo(c.x, c.y), Calls{});
     EXPECT_EQ(MoveTo(25, 25), Calls{}) << "nothing to put back";
   }
+}
+
+TEST_F(HoverHighlightTest, LeavingASidePutsBackTheBlackLinesThatMeetItsEnds) {
+  // The top of (1, 2) meets the frame's left side at its left end, where the frame is drawn from
+  // two cells; its right end meets only undrawn sides.
+  MoveTo(15, 20.5f);
+  EXPECT_EQ(MoveTo(25, 25), (Calls{"line 10 20 20 20 C0C0C0", "line 10 20 10 30 000000",
+                                   "line 10 10 10 20 000000"}));
+  // A drawn inner side is put back too, from either end.
+  playField_(SidePosition(2, 2, Side::Left)) = kDrawn;  // the line 20 20 20 30
+  MoveTo(15, 20.5f);
+  EXPECT_EQ(MoveTo(25, 25),
+            (Calls{"line 10 20 20 20 C0C0C0", "line 10 20 10 30 000000", "line 10 10 10 20 000000",
+                   "line 20 20 20 30 000000"}));
 }
 
 TEST_F(HoverHighlightTest, DrawnSidesAreNeverTouched) {

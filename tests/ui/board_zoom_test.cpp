@@ -1,10 +1,12 @@
 // Ctrl+Plus and Ctrl+Minus on the real window: the board's size, the window on its screen, and
 // clicks, hover and lines at every scale.
+#include <QAction>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 
 #include "game/board/board_drawing.h"
+#include "ui/cursor_frame.h"
 #include "support/fresh_field.h"
 #include "window_test_support.h"
 
@@ -19,6 +21,10 @@ namespace {
 
 void ZoomIn(MainWindow& window) { QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier); }
 void ZoomOut(MainWindow& window) { QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier); }
+
+QAction* ViewItem(MainWindow& window, const char* name) {
+  return window.findChild<QAction*>(name);
+}
 
 bool OnItsScreen(MainWindow& window) {
   return window.screen()->availableGeometry().contains(window.frameGeometry());
@@ -45,7 +51,8 @@ class BoardZoomTest : public tarvell::testing::MainWindowFixture {
   void clicksHoverAndLinesAtEveryScale();
   void noStepTakesTheWindowBeyondItsScreen();
   void aBoardNeverShownIsDrawnAtItsNewScale();
-  void theMenusStayAsTheyAre();
+  void theViewItemsAreGreyedWhereTheirStepCannotBeTaken();
+  void theStepsAreUnderViewAndTheOtherMenusStayAsTheyAre();
 };
 
 void BoardZoomTest::eachStepScalesTheBoardAndKeepsTheWindowOnItsScreen() {
@@ -109,9 +116,13 @@ void BoardZoomTest::clicksHoverAndLinesAtEveryScale() {
   const QRgb highlight = board.palette().highlight().color().rgb() & 0xFFFFFF;
   const QImage framed = ShownBoard(window);
   const QPoint middle = PixelOf(board, {10, 15});
-  // Its pen grows with the board too.
-  QCOMPARE(CountFrom(framed, middle, {-1, 0}, 8 * scale, highlight), 2 * scale);
-  QCOMPARE(CountFrom(framed, middle, {1, 0}, 8 * scale, highlight), 2 * scale);
+  // Its pen stays 2 pixels wide, so that it hides nothing of the zoomed board.
+  QCOMPARE(CountFrom(framed, middle, {-1, 0}, 8 * scale, highlight), tarvell::ui::kCursorFramePen);
+  QCOMPARE(CountFrom(framed, middle, {1, 0}, 8 * scale, highlight), tarvell::ui::kCursorFramePen);
+  // and it leaves the side's middle, across the side's whole width, in the side's own colour.
+  for (int dx = -scale; dx <= scale; ++dx) {
+    QVERIFY((framed.pixel(middle + QPoint(dx, 0)) & 0xFFFFFF) != highlight);
+  }
 }
 
 void BoardZoomTest::noStepTakesTheWindowBeyondItsScreen() {
@@ -125,10 +136,30 @@ void BoardZoomTest::noStepTakesTheWindowBeyondItsScreen() {
     ZoomIn(window);
     QVERIFY(OnItsScreen(window));
   }
-  // The steps stop where the next one would not fit the screen.
+  // The steps stop where the next one would not fit the screen, and "Крупнее" is greyed there.
   const int fits = window.board().width() / 257;
   const int menuAndFrame = window.frameGeometry().height() - window.board().height();
   QCOMPARE(fits, std::min(4, (screen.height() - menuAndFrame) / 257));
+  QVERIFY(!ViewItem(window, "mnuViewZoomIn")->isEnabled());
+  QCOMPARE(ViewItem(window, "mnuViewZoomOut")->isEnabled(), fits > 1);
+}
+
+void BoardZoomTest::theViewItemsAreGreyedWhereTheirStepCannotBeTaken() {
+  MainWindow& window = mainWindow();
+  QAction* larger = ViewItem(window, "mnuViewZoomIn");
+  QAction* smaller = ViewItem(window, "mnuViewZoomOut");
+  QVERIFY(larger->isEnabled());
+  QVERIFY(!smaller->isEnabled());
+  ZoomOut(window);  // greyed: nothing happens
+  QCOMPARE(window.board().Scale(), 1);
+  for (int k = 1; k < 4; ++k) ZoomIn(window);
+  QCOMPARE(window.board().Scale(), 4);
+  QVERIFY(!larger->isEnabled());
+  QVERIFY(smaller->isEnabled());
+  // The menu's items are the shortcuts' actions: triggering one from the menu takes a step too.
+  smaller->trigger();
+  QCOMPARE(window.board().Scale(), 3);
+  QVERIFY(larger->isEnabled());
 }
 
 void BoardZoomTest::aBoardNeverShownIsDrawnAtItsNewScale() {
@@ -146,14 +177,15 @@ void BoardZoomTest::aBoardNeverShownIsDrawnAtItsNewScale() {
   QCOMPARE(across.count(0xE0E0E0), across.size() - 3);
 }
 
-void BoardZoomTest::theMenusStayAsTheyAre() {
+void BoardZoomTest::theStepsAreUnderViewAndTheOtherMenusStayAsTheyAre() {
   MainWindow& window = mainWindow();
   QStringList captions;
   for (QAction* menu : window.menuBar()->actions()) {
     captions << menu->text();
     for (QAction* item : menu->menu()->actions()) captions << item->text();
   }
-  QCOMPARE(captions, (QStringList{"Игра", "Новая", "Размер поля...", "", "Выход", "?",
+  QCOMPARE(captions, (QStringList{"Игра", "Новая", "Размер поля...", "", "Выход", "Вид",
+                                  "Крупнее", "Мельче", "", "Последний ход", "?",
                                   "О программе..."}));
 }
 

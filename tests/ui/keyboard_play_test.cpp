@@ -310,20 +310,24 @@ void KeyboardPlayTest::keysUnderTheResultBoxDoNothingOnTheBoard() {
   Press(window, Qt::Key_Down);          // the bottom of (1, 1)
   CellSide underTheBox{};
   bool boxSeen = false;
+  bool answeredBySpace = false;
   QTimer poll;
   connect(&poll, &QTimer::timeout, [&] {
     QWidget* box = tarvell::testing::OpenMessageBox();
     if (box == nullptr || boxSeen) return;
     boxSeen = true;
-    // The box holds the keyboard, as it holds the pointer: the board sees neither.
+    // The box holds the keyboard, as it holds the pointer: the board sees neither, and the
+    // keys that reach the window go to the box, whose button Space presses.
     Press(window, Qt::Key_Up);
-    Press(window, Qt::Key_Space);
     underTheBox = window.game().cursor();
-    QTest::keyClick(box, Qt::Key_Return);
+    Press(window, Qt::Key_Space);
+    answeredBySpace = tarvell::testing::OpenMessageBox() == nullptr;
+    if (QWidget* still = tarvell::testing::OpenMessageBox()) QTest::keyClick(still, Qt::Key_Return);
   });
   poll.start(10);
   Press(window, Qt::Key_Space);
   QVERIFY(boxSeen);
+  QVERIFY(answeredBySpace);
   QVERIFY(underTheBox == (CellSide{1, 1, Side::Bottom}));
   QVERIFY2(IsFreshGame(window.game()), "the next game begins untouched");
   QVERIFY(window.game().cursor() == (CellSide{1, 1, Side::Bottom}));

@@ -121,6 +121,14 @@ void MainWindowTest::menus_data() {
   QTest::newRow("separator") << "mnuGame" << "Игра" << 2 << "mnuGameSep1" << "" << QKeySequence();
   QTest::newRow("quit") << "mnuGame" << "Игра" << 3 << "mnuGameQuit" << "Выход"
                         << QKeySequence(Qt::CTRL | Qt::Key_Q);
+  QTest::newRow("zoom in") << "mnuView" << "Вид" << 0 << "mnuViewZoomIn" << "Крупнее"
+                           << QKeySequence(Qt::CTRL | Qt::Key_Plus);
+  QTest::newRow("zoom out") << "mnuView" << "Вид" << 1 << "mnuViewZoomOut" << "Мельче"
+                            << QKeySequence(Qt::CTRL | Qt::Key_Minus);
+  QTest::newRow("view separator") << "mnuView" << "Вид" << 2 << "mnuViewSep1" << ""
+                                  << QKeySequence();
+  QTest::newRow("last move") << "mnuView" << "Вид" << 3 << "mnuViewLastMove" << "Последний ход"
+                             << QKeySequence();
   QTest::newRow("about") << "mnuHelp" << "?" << 0 << "mnuHelpAbout" << "О программе..."
                          << QKeySequence();
 }
@@ -135,14 +143,15 @@ void MainWindowTest::menus() {
 
   MainWindow& window = mainWindow();
   const QList<QAction*> bar = window.menuBar()->actions();
-  QCOMPARE(bar.size(), 2);
+  QCOMPARE(bar.size(), 3);
   QCOMPARE(bar[0]->text(), QStringLiteral("Игра"));
-  QCOMPARE(bar[1]->text(), QStringLiteral("?"));
+  QCOMPARE(bar[1]->text(), QStringLiteral("Вид"));
+  QCOMPARE(bar[2]->text(), QStringLiteral("?"));
 
   auto* qmenu = window.findChild<QMenu*>(menu);
   QVERIFY(qmenu);
   QCOMPARE(qmenu->title(), menuTitle);
-  QCOMPARE(qmenu->actions().size(), menu == "mnuGame" ? 4 : 1);
+  QCOMPARE(qmenu->actions().size(), menu == "mnuHelp" ? 1 : 4);
   QAction* action = qmenu->actions().at(position);
   QCOMPARE(action->objectName(), item);
   QCOMPARE(action->isSeparator(), text.isEmpty());

@@ -225,8 +225,10 @@ class UiSoakTest : public QObject {
     const auto fault = tarvell::FirstFault(window.game().playField());
     QVERIFY2(!fault, fault ? fault->what.c_str() : "");
 
-    // What the board shows after a full repaint is the lattice, drawn afresh.
+    // What the board shows after a full repaint is the lattice, drawn afresh; the keyboard's
+    // cursor comes out of it without a trace.
     window.board().repaint();
+    window.board().ShowCursor(false);
     BoardView reference;
     reference.SetScale(window.board().Scale());
     const PlayField& field = window.game().playField();

@@ -12,14 +12,17 @@ void DrawCross(Surface& surface, MarkBox box) {
   DrawBoardLine(surface, {box.right, box.top, box.left, box.bottom}, kBlack);
 }
 
-// The sides that are drawn, or those that are not, column by column and top to bottom.
-void DrawSides(const PlayField& playField, Surface& surface, bool drawn) {
+// The sides that are drawn, or those that are not, column by column and top to bottom; a
+// marked side is left to be drawn last.
+void DrawSides(const PlayField& playField, Surface& surface, bool drawn,
+               std::optional<LatticePos> marked) {
   const Colour colour = drawn ? kBlack : kUndrawnSideGrey;
   for (int xc = 1; xc <= playField.FieldWidth(); ++xc) {
     for (int yc = 1; yc <= playField.FieldHeight(); ++yc) {
       for (Side side : kDrawingOrder) {
         const CellSide cs{xc, yc, side};
-        if (playField.IsDrawn(cs) == drawn) DrawBoardLine(surface, SideLine(cs), colour);
+        if (playField.IsDrawn(cs) != drawn || SidePosition(cs) == marked) continue;
+        DrawBoardLine(surface, SideLine(cs), colour);
       }
     }
   }
@@ -32,12 +35,13 @@ void DrawBoardLine(Surface& surface, Line line, Colour colour) {
                    static_cast<float>(line.x2), static_cast<float>(line.y2), colour);
 }
 
-void DrawField(const PlayField& playField, Surface& surface) {
+void DrawField(const PlayField& playField, Surface& surface, std::optional<LatticePos> lastSide) {
   surface.BeginRedraw();
   // Every grey side before every black one: where an undrawn side meets the frame or a drawn
-  // side, the black line keeps the pixels the two share.
-  DrawSides(playField, surface, false);
-  DrawSides(playField, surface, true);
+  // side, the black line keeps the pixels the two share. The marked side goes over both.
+  DrawSides(playField, surface, false, lastSide);
+  DrawSides(playField, surface, true, lastSide);
+  if (lastSide) DrawBoardLine(surface, SideLine(*lastSide), kLastSideColour);
   surface.SetPenWidth(kMarkPenWidth);
   for (int xc = 1; xc <= playField.FieldWidth(); ++xc) {
     for (int yc = 1; yc <= playField.FieldHeight(); ++yc) {

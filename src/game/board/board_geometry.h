@@ -33,6 +33,14 @@ constexpr Line SideLine(CellSide cs) {
   return {x0, y0 + kCellUnits, x0 + kCellUnits, y0 + kCellUnits};
 }
 
+// The grid line of a side given by its lattice position: a dot with lattice index k lies on the
+// grid line at 5 (k + 1) units.
+constexpr Line SideLine(LatticePos side) {
+  const auto units = [](int index) { return kCellUnits * (index + 1) / 2; };
+  if (side.i % 2 != 0) return {units(side.i), units(side.j - 1), units(side.i), units(side.j + 1)};
+  return {units(side.i - 1), units(side.j), units(side.i + 1), units(side.j)};
+}
+
 // The box that a cell's cross or circle is drawn in: 4 by 4 units in the middle of the cell.
 struct MarkBox {
   int left, top, right, bottom;

@@ -1,20 +1,26 @@
 // Showing, before the click, which side the pointer would draw.
 #pragma once
 
+#include <optional>
+
 #include "game/lattice/play_field.h"
 #include "game/toolkit.h"
 
 namespace tarvell {
 
 // Draws only on the surface, never in the lattice; the next full redraw removes the highlight.
+// Taking it away leaves the board as a full redraw would show it there, lastSide being the side
+// that redraw marks in its own colour.
 class HoverHighlight {
  public:
   // Puts the side under the previous position back to grey and shows the one under (x, y) black;
   // drawn sides are never touched.
-  void PointerMove(const PlayField& playField, Surface& surface, float x, float y);
+  void PointerMove(const PlayField& playField, Surface& surface, float x, float y,
+                   std::optional<LatticePos> lastSide = std::nullopt);
   // The pointer left the board: the side shown goes back to grey, as the next move would turn
   // it, so that no undrawn side is left looking drawn.
-  void PointerLeft(const PlayField& playField, Surface& surface) const;
+  void PointerLeft(const PlayField& playField, Surface& surface,
+                   std::optional<LatticePos> lastSide = std::nullopt) const;
 
  private:
   // Kept across games and field sizes: a stale position simply hits nothing.
