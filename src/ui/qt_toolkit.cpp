@@ -1,4 +1,5 @@
-// The game's toolkit on Qt: the board view as surface, Qt's message box, event pump and clock.
+// The game's toolkit on Qt: the board view as surface, Qt's message box, event pump and clock,
+// and the board's narrator for the screen reader.
 #include "qt_toolkit.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "board_narrator.h"
 #include "board_view.h"
 #include "message_boxes.h"
 
@@ -39,6 +41,12 @@ double QtToolkit::MonotonicSeconds() {
 
 std::string QtToolkit::ProgramFolder() {
   return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+}
+
+void QtToolkit::Tell(const std::string& text) {
+  if (BoardNarrator* narrator = BoardNarrator::Of(&board_)) {
+    narrator->Tell(QString::fromStdString(text));
+  }
 }
 
 }  // namespace tarvell::ui

@@ -54,7 +54,8 @@ void BoardAccessibleTest::theBoardIsAFocusedCanvasNamedAfterTheField() {
   QCOMPARE(board->role(), QAccessible::Canvas);
   QVERIFY(board->state().focusable);
   QVERIFY(board->state().focused);
-  QCOMPARE(board->childCount(), 0);
+  QCOMPARE(board->childCount(), 1);
+  QCOMPARE(board->child(0)->role(), QAccessible::Indicator);
 }
 
 void BoardAccessibleTest::theDescriptionFollowsTheCursorAndTheMoves() {

@@ -1,5 +1,5 @@
 // What a screen reader is told of the board: its name and the state at the cursor.
-#include "game/board_description.h"
+#include "game/speech/board_description.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,78 @@
+// The Russian words that every spoken text of the game is made of.
+#include "game/speech/speech_words.h"
+
+#include "game/game_result.h"
+
+namespace tarvell {
+
+std::string SideNominative(Side side) {
+  switch (side) {
+    case Side::Left:
+      return "Левая";
+    case Side::Right:
+      return "Правая";
+    case Side::Top:
+      return "Верхняя";
+    case Side::Bottom:
+      break;
+  }
+  return "Нижняя";
+}
+
+std::string SideAccusative(Side side) {
+  switch (side) {
+    case Side::Left:
+      return "левую";
+    case Side::Right:
+      return "правую";
+    case Side::Top:
+      return "верхнюю";
+    case Side::Bottom:
+      break;
+  }
+  return "нижнюю";
+}
+
+std::string CellOwner(const PlayField& playField, int xc, int yc) {
+  switch (playField.CellCode(xc, yc)) {
+    case kHumanCell:
+      return ", ваша";
+    case kComputerCell:
+      return ", компьютера";
+    default:
+      return "";
+  }
+}
+
+std::string SideState(const PlayField& playField, CellSide cs) {
+  return SideNominative(cs.side) + " сторона " + (playField.IsDrawn(cs) ? "" : "не ") +
+         "проведена.";
+}
+
+std::string CellsTaken(int count) {
+  const int lastTwo = count % 100;
+  const int last = count % 10;
+  const char* noun = "клеток";
+  if (lastTwo < 11 || lastTwo > 14) {
+    if (last == 1) noun = "клетку";
+    if (last >= 2 && last <= 4) noun = "клетки";
+  }
+  return std::to_string(count) + " " + noun;
+}
+
+std::string Score(const PlayField& playField) {
+  const CellCounts counts = CountCells(playField);
+  return "Вы: " + std::to_string(counts.human) + ", компьютер: " + std::to_string(counts.computer) +
+         ".";
+}
+
+CellSide NamingCellSide(LatticePos side) {
+  if (side.i % 2 != 0) {  // a vertical side: odd column, even row
+    const int left = (side.i - 1) / 2;
+    return left >= 1 ? CellSide{left, side.j / 2, Side::Right} : CellSide{1, side.j / 2, Side::Left};
+  }
+  const int above = (side.j - 1) / 2;
+  return above >= 1 ? CellSide{side.i / 2, above, Side::Bottom} : CellSide{side.i / 2, 1, Side::Top};
+}
+
+}  // namespace tarvell
