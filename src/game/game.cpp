@@ -105,6 +105,10 @@ void Game::TellLastComputerTurn() { Tell(story_.LastComputerTurn()); }
 void Game::TellScore() { Tell(ScoreAndSidesLeft(playField_)); }
 
 void Game::PlayCursorSide() {
+  if (playField_.IsDrawn(cursor_)) {
+    Tell(kSideAlreadyDrawn);  // a click there draws nothing either, but the pointer sees it
+    return;
+  }
   const BoardPoint middle = HitMiddle(cursor_);
   PointerDown(middle.x, middle.y);
 }

@@ -38,7 +38,8 @@ class Game {
   void MoveCursor(Side towards);
   // Home, End, Page Up or Page Down: the cursor goes to an end of its row or column.
   void JumpCursor(CursorJump jump);
-  // Enter or Space: a pointer-down in the middle of the hit rectangle of the cursor's side.
+  // Enter or Space: a pointer-down in the middle of the hit rectangle of the cursor's side; on
+  // a side already drawn, the screen reader is told so.
   void PlayCursorSide();
   // What the screen reader is told on request: the cursor's whole place (when the cursor
   // shows), the computer's last turn, and the score with the sides left to draw.

@@ -15,4 +15,7 @@ namespace tarvell {
 //   - nowhere, at the edge of the field: "Край поля."
 std::string CursorMoveSpeech(const PlayField& playField, CellSide from, CellSide to);
 
+// Enter or Space on a side that is drawn already, which plays nothing.
+inline constexpr const char* kSideAlreadyDrawn = "Эта сторона уже проведена.";
+
 }  // namespace tarvell
