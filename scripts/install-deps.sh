@@ -13,6 +13,7 @@ packages=(
   lintian devscripts
   clang-tidy
   clang libclang-rt-14-dev
+  orca at-spi2-core dbus xvfb openbox xdotool
 )
 
 missing=()
