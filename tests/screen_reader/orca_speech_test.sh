@@ -136,7 +136,8 @@ grep -aq "ORCA: Starting ATSPI registry" "$log" 2>/dev/null || fail "Orca did no
 # on a desktop has long been ready for.
 sleep 1
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$1" >"$work/game.log" 2>&1 &
+# The real window on this display, whatever platform the other window tests run on.
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$1" >"$work/game.log" 2>&1 &
 pids+=($!)
 wait_for_speech 0 "Новая игра, поле 3 на 3." 150 || fail "the new game at the start was not told"
 echo "ok: start -> $(speech_with 0 "Новая игра")"
