@@ -41,7 +41,6 @@ void BoardNarrator::Tell(const QString& text) {
 
 void BoardNarrator::MoveReaderToCursor() {
   waiting_ = false;
-  if (!QAccessible::isActive()) return;
   QAccessibleEvent focus(&board_, QAccessible::Focus);
   focus.setChild(0);
   QAccessible::updateAccessibility(&focus);
