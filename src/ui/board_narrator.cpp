@@ -30,7 +30,9 @@ BoardNarrator* BoardNarrator::Of(QObject* board) {
 }
 
 void BoardNarrator::Tell(const QString& text) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   current_ = 1 - current_;
+#endif
   told_.at(static_cast<std::size_t>(current_)) = text;
   if (!board_.hasFocus()) {
     waiting_ = true;
@@ -41,9 +43,16 @@ void BoardNarrator::Tell(const QString& text) {
 
 void BoardNarrator::MoveReaderToCursor() {
   waiting_ = false;
-  QAccessibleEvent focus(&board_, QAccessible::Focus);
-  focus.setChild(0);
-  QAccessible::updateAccessibility(&focus);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // Qt can announce a text as it is: the reader stays on the cursor, which only moves.
+  QAccessibleAnnouncementEvent announcement(&board_, Told(current_));
+  QAccessible::updateAccessibility(&announcement);
+  QAccessibleEvent moved(&board_, QAccessible::LocationChanged);
+#else
+  QAccessibleEvent moved(&board_, QAccessible::Focus);
+#endif
+  moved.setChild(0);
+  QAccessible::updateAccessibility(&moved);
 }
 
 bool BoardNarrator::eventFilter(QObject* watched, QEvent* event) {

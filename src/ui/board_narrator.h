@@ -19,6 +19,7 @@ class BoardView;
 // learns of it as the focus moving to that child. Orca 43 speaks a focused object only when the
 // focus moves to another object, so the cursor takes turns between two accessible objects, and
 // every text reaches the reader as a new focus (see the README's section on screen readers).
+// Qt 6.8 and later announce the text instead, and keep one cursor object.
 // While the board has no keyboard focus (a dialog, the result box), the last text waits and is
 // told after the board has the focus back and the reader has read the board.
 class BoardNarrator : public QObject {
