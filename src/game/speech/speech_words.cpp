@@ -1,36 +1,33 @@
 // The Russian words that every spoken text of the game is made of.
 #include "game/speech/speech_words.h"
 
+#include <array>
+#include <cstddef>
+
 #include "game/game_result.h"
 
 namespace tarvell {
+namespace {
+
+struct SideWords {
+  const char* nominative;
+  const char* accusative;
+};
+
+// In the order of Side.
+constexpr std::array<SideWords, 4> kSideWords{{{"Правая", "правую"},
+                                               {"Левая", "левую"},
+                                               {"Нижняя", "нижнюю"},
+                                               {"Верхняя", "верхнюю"}}};
+
+}  // namespace
 
 std::string SideNominative(Side side) {
-  switch (side) {
-    case Side::Left:
-      return "Левая";
-    case Side::Right:
-      return "Правая";
-    case Side::Top:
-      return "Верхняя";
-    case Side::Bottom:
-      break;
-  }
-  return "Нижняя";
+  return kSideWords.at(static_cast<std::size_t>(side)).nominative;
 }
 
 std::string SideAccusative(Side side) {
-  switch (side) {
-    case Side::Left:
-      return "левую";
-    case Side::Right:
-      return "правую";
-    case Side::Top:
-      return "верхнюю";
-    case Side::Bottom:
-      break;
-  }
-  return "нижнюю";
+  return kSideWords.at(static_cast<std::size_t>(side)).accusative;
 }
 
 std::string CellOwner(const PlayField& playField, int xc, int yc) {
