@@ -8,26 +8,24 @@
 namespace tarvell::ui {
 
 BoardAccessible::BoardAccessible(BoardView* board, const BoardNarrator& narrator)
-    : QAccessibleWidget(board, QAccessible::Canvas), narrator_(narrator) {
+    : QAccessibleWidget(board, QAccessible::Canvas), narrator_(&narrator) {
   for (int k = 0; k < 2; ++k) {
-    auto* cursor = new CursorAccessible(narrator, k);
-    QAccessible::registerAccessibleInterface(cursor);
-    cursors_.at(static_cast<std::size_t>(k)) = cursor;
+    cursors_.at(static_cast<std::size_t>(k)) =
+        QAccessible::registerAccessibleInterface(new CursorAccessible(narrator, k));
   }
 }
 
 BoardAccessible::~BoardAccessible() {
-  for (CursorAccessible* cursor : cursors_) {
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cursor));
-  }
+  for (const QAccessible::Id cursor : cursors_) QAccessible::deleteAccessibleInterface(cursor);
 }
 
 QString BoardAccessible::text(QAccessible::Text t) const {
+  if (!narrator_) return QAccessibleWidget::text(t);
   switch (t) {
     case QAccessible::Name:
-      return narrator_.BoardName();
+      return narrator_->BoardName();
     case QAccessible::Description:
-      return narrator_.BoardDescription();
+      return narrator_->BoardDescription();
     case QAccessible::Help:
       return BoardNarrator::KeysHelp();
     default:
@@ -36,8 +34,9 @@ QString BoardAccessible::text(QAccessible::Text t) const {
 }
 
 QAccessibleInterface* BoardAccessible::child(int index) const {
-  if (index != 0) return nullptr;
-  return cursors_.at(static_cast<std::size_t>(narrator_.CurrentCursor()));
+  if (index != 0 || !narrator_) return nullptr;
+  return QAccessible::accessibleInterface(
+      cursors_.at(static_cast<std::size_t>(narrator_->CurrentCursor())));
 }
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
@@ -50,7 +49,7 @@ QAccessibleInterface* BoardAccessible::focusChild() const {
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
   QAccessibleInterface* cursor = child(0);
-  return cursor->rect().contains(x, y) ? cursor : nullptr;
+  return cursor != nullptr && cursor->rect().contains(x, y) ? cursor : nullptr;
 }
 
 QAccessibleInterface* BoardAccessible::Create(const QString& /*key*/, QObject* object) {

@@ -2,13 +2,13 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <array>
 
 namespace tarvell::ui {
 
 class BoardNarrator;
 class BoardView;
-class CursorAccessible;
 
 // A canvas named after the field's size, whose description is the cell and side under the
 // keyboard cursor and the score, and whose one child is the cursor, which the reader is on
@@ -20,6 +20,8 @@ class BoardAccessible : public QAccessibleWidget {
   BoardAccessible(const BoardAccessible&) = delete;
   BoardAccessible& operator=(const BoardAccessible&) = delete;
 
+  // While the board is being destroyed its narrator, a child, may already be gone.
+  bool isValid() const override { return narrator_ && QAccessibleWidget::isValid(); }
   QString text(QAccessible::Text t) const override;
   // The cursor's frame is a child widget, but nothing a reader should visit: the one child is
   // the cursor's current accessible object.
@@ -33,9 +35,9 @@ class BoardAccessible : public QAccessibleWidget {
   static QAccessibleInterface* Create(const QString& key, QObject* object);
 
  private:
-  const BoardNarrator& narrator_;
-  // Owned by Qt's registry of accessible objects once they have an id, which they get here.
-  std::array<CursorAccessible*, 2> cursors_{};
+  QPointer<const BoardNarrator> narrator_;
+  // The cursor's two objects, owned by Qt's registry of accessible objects, by their ids there.
+  std::array<QAccessible::Id, 2> cursors_{};
 };
 
 }  // namespace tarvell::ui

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAccessibleInterface>
+#include <QPointer>
 
 namespace tarvell::ui {
 
@@ -13,9 +14,10 @@ class BoardNarrator;
 class CursorAccessible : public QAccessibleInterface {
  public:
   CursorAccessible(const BoardNarrator& narrator, int index)
-      : narrator_(narrator), index_(index) {}
+      : narrator_(&narrator), index_(index) {}
 
-  bool isValid() const override { return true; }
+  // Until its board, with the narrator, is gone.
+  bool isValid() const override { return !narrator_.isNull(); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override;
   QAccessibleInterface* parent() const override;
@@ -32,7 +34,7 @@ class CursorAccessible : public QAccessibleInterface {
  private:
   bool IsCurrent() const;
 
-  const BoardNarrator& narrator_;
+  QPointer<const BoardNarrator> narrator_;
   int index_;
 };
 

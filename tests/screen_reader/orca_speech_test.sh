@@ -138,7 +138,8 @@ sleep 1
 
 # The real window on this display, whatever platform the other window tests run on.
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$1" >"$work/game.log" 2>&1 &
-pids+=($!)
+game=$!
+pids+=("$game")
 wait_for_speech 0 "Новая игра, поле 3 на 3." 150 || fail "the new game at the start was not told"
 echo "ok: start -> $(speech_with 0 "Новая игра")"
 
@@ -176,4 +177,14 @@ wait_for_speech "$before" "Вы провели нижнюю сторону кл�
 echo "ok: click -> $(speech_with "$before" "Вы провели")"
 
 press ctrl+n "Новая игра, поле 3 на 3."
+
+# The program ends cleanly with the reader still asking about its window.
+press ctrl+q "Вы действительно хотите выйти?"
+xdotool key Return
+for _ in $(seq 50); do
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$game" 2>/dev/null && fail "the game did not end after Ctrl+Q and Yes"
+wait "$game" || fail "the game ended with status $? after Ctrl+Q: $(cat "$work/game.log")"
 echo "PASS: Orca spoke every cursor move, the turns and the new game"
