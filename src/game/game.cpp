@@ -1,6 +1,8 @@
 // The turn sequence: the human's side and captures, the computer's captures and side, game end.
 #include "game/game.h"
 
+#include <utility>
+
 #include "game/board/board_drawing.h"
 #include "game/board/hit_test.h"
 #include "game/computer/captures.h"
@@ -140,8 +142,11 @@ void Game::CheckGameOver() {
   if (stopped_) return;
   const auto message = ResultMessage(playField_);
   if (!message) return;
-  TellStory();
+  // The turn that ended the game is told after the result box, with its own score: a reader
+  // presents the box at once, which would cut the turn short.
+  std::string ending = story_.Tell(playField_);
   toolkit_.ShowInformation(*message);
+  story_.Retell(std::move(ending));
   StartGame();
 }
 

@@ -58,8 +58,7 @@ class Game {
   void StartGame();
   void HumanMove(float x, float y);
   void PlaceCursor(CellSide to);
-  // Every entry point that changes the game ends by telling what happened, and so does a game
-  // that ends, before its result box.
+  // Every entry point that changes the game ends by telling what happened.
   void TellStory();
   void Tell(const std::string& text);
   void DrawField();

@@ -87,7 +87,7 @@ TEST_F(GameSpeechTest, ADrawnSideIsToldSoAndAMissedClickTellsNothing) {
             Told{"Вы: 0, компьютер: 0. Сторон не проведено: 40."});
 }
 
-TEST_F(GameSpeechTest, TheEndOfAGameIsToldBeforeItsResultAndTheNewGameAfterIt) {
+TEST_F(GameSpeechTest, TheTurnThatEndsAGameIsToldAfterItsResultBoxWithTheNewGame) {
   game_.ChangeFieldSize(1, 2);
   std::size_t toldBeforeResult = 0;
   toolkit_.OnNextMessage([&] { toldBeforeResult = toolkit_.told().size(); });
@@ -98,9 +98,8 @@ TEST_F(GameSpeechTest, TheEndOfAGameIsToldBeforeItsResultAndTheNewGameAfterIt) {
   ASSERT_EQ(toolkit_.messages().size(), 1u);
   EXPECT_EQ(told, (Told{"Нижняя сторона не проведена.",
                         "Вы провели нижнюю сторону клетки 1, 1 и взяли 2 клетки. Вы: 2, "
-                        "компьютер: 0.",
-                        "Новая игра, поле 1 на 2."}));
-  EXPECT_EQ(toldBeforeResult, 2u);
+                        "компьютер: 0. Новая игра, поле 1 на 2."}));
+  EXPECT_EQ(toldBeforeResult, 1u);  // nothing of the turn while the box is up
 }
 
 TEST_F(GameSpeechTest, WholeGamesTellEveryTurnAndEveryResult) {
@@ -127,10 +126,13 @@ TEST_F(GameSpeechTest, WholeGamesTellEveryTurnAndEveryResult) {
   }
   ASSERT_EQ(toolkit_.messages().size(), 2u) << turns << " turns";
   for (const std::size_t at : toldAtResults) {
-    // The last turn before the result came first, with the score; the new game follows it.
+    // After the result, the turn that ended the game with its score, then the new game.
     ASSERT_LT(at, toolkit_.told().size());
-    EXPECT_NE(toolkit_.told()[at - 1].find("компьютер: "), std::string::npos);
-    EXPECT_EQ(toolkit_.told()[at].rfind("Новая игра, поле 3 на 3.", 0), 0u) << toolkit_.told()[at];
+    const std::string& after = toolkit_.told()[at];
+    const std::size_t newGame = after.find(" Новая игра, поле 3 на 3.");
+    ASSERT_NE(newGame, std::string::npos) << after;
+    EXPECT_EQ(after.rfind("Вы провели ", 0) == 0 || after.rfind("Компьютер ", 0) == 0, true) << after;
+    EXPECT_NE(after.substr(0, newGame).find(", компьютер: "), std::string::npos) << after;
   }
 }
 

@@ -109,7 +109,7 @@ class BoardAccessibleTest : public tarvell::testing::MainWindowFixture {
   void theCursorTakesTurnsBetweenTwoObjectsOnTheCursorsSide();
   void aClickAndANewGameAreToldAsKeysAre();
   void aGameChangedFromADialogIsToldWhenTheBoardHasTheFocusBack();
-  void theEndOfAGameIsToldAroundItsResultBox();
+  void theTurnThatEndsAGameIsToldAfterItsResultBox();
 };
 
 void BoardAccessibleTest::initTestCase() {
@@ -297,7 +297,7 @@ void BoardAccessibleTest::aGameChangedFromADialogIsToldWhenTheBoardHasTheFocusBa
   QVERIFY(boardFocus < cursorFocus);
 }
 
-void BoardAccessibleTest::theEndOfAGameIsToldAroundItsResultBox() {
+void BoardAccessibleTest::theTurnThatEndsAGameIsToldAfterItsResultBox() {
   MainWindow& window = mainWindow();
   ListenFromNow();
   window.game().ChangeFieldSize(1, 2);
@@ -314,10 +314,12 @@ void BoardAccessibleTest::theEndOfAGameIsToldAroundItsResultBox() {
   Press(window, Qt::Key_Down);
   HeardEvents().clear();
   Press(window, Qt::Key_Space);  // both cells are the human's, and the game is over
-  QCOMPARE(toldUnderTheBox, QStringList{"Вы провели нижнюю сторону клетки 1, 1 и взяли 2 клетки. "
-                                        "Вы: 2, компьютер: 0."});
+  // Nothing while the box is up, which the reader reads; then the turn with the new game.
+  QCOMPARE(toldUnderTheBox, QStringList{});
   QVERIFY(tarvell::testing::ShowActive(window));
-  QTRY_COMPARE(CursorFocus(&window.board()).mid(1), QStringList{"Новая игра, поле 1 на 2."});
+  QTRY_COMPARE(CursorFocus(&window.board()),
+               QStringList{"Вы провели нижнюю сторону клетки 1, 1 и взяли 2 клетки. Вы: 2, "
+                           "компьютер: 0. Новая игра, поле 1 на 2."});
 }
 
 QTEST_MAIN(BoardAccessibleTest)

@@ -1,6 +1,8 @@
 // What a screen reader is told of the game going on: new games, each side drawn, each capture.
 #include "game/speech/turn_story.h"
 
+#include <utility>
+
 #include "game/speech/speech_words.h"
 
 namespace tarvell {
@@ -29,11 +31,15 @@ std::string MoveText(const StoryMove& move) {
 }  // namespace
 
 void TurnStory::NewGame(int fieldWidth, int fieldHeight) {
-  events_.push_back({std::nullopt, fieldWidth, fieldHeight});
+  events_.push_back({std::nullopt, fieldWidth, fieldHeight, {}});
   lastComputerMove_.reset();
 }
 
-void TurnStory::HumanDrew(CellSide side) { events_.push_back({StoryMove{true, 0, side}}); }
+void TurnStory::Retell(std::string text) {
+  if (!text.empty()) events_.push_back({std::nullopt, 0, 0, std::move(text)});
+}
+
+void TurnStory::HumanDrew(CellSide side) { events_.push_back({StoryMove{true, 0, side}, 0, 0, {}}); }
 
 void TurnStory::HumanTook() {
   if (events_.empty() || !events_.back().move || !events_.back().move->human) return;
@@ -41,7 +47,7 @@ void TurnStory::HumanTook() {
 }
 
 void TurnStory::ComputerTook(int cells) {
-  events_.push_back({StoryMove{false, cells, std::nullopt}});
+  events_.push_back({StoryMove{false, cells, std::nullopt}, 0, 0, {}});
   lastComputerMove_ = events_.back().move;
 }
 
@@ -54,7 +60,7 @@ StoryMove& TurnStory::ComputerMove() {
   // The side follows the computer's captures of the same turn, when it took any.
   const bool tookFirst = !events_.empty() && events_.back().move && !events_.back().move->human &&
                          !events_.back().move->side;
-  if (!tookFirst) events_.push_back({StoryMove{false, 0, std::nullopt}});
+  if (!tookFirst) events_.push_back({StoryMove{false, 0, std::nullopt}, 0, 0, {}});
   return *events_.back().move;
 }
 
@@ -66,6 +72,8 @@ std::string TurnStory::Tell(const PlayField& playField) {
     if (event.move) {
       text += MoveText(*event.move);
       moved = true;
+    } else if (!event.told.empty()) {
+      text += event.told;
     } else {
       text.append("Новая игра, поле ")
           .append(std::to_string(event.fieldWidth))

@@ -28,6 +28,9 @@ class TurnStory {
   void HumanTook();
   void ComputerTook(int cells);
   void ComputerDrew(LatticePos side);
+  // A text told already, to be told again first: the turn that ended the last game, which the
+  // result box would cut short.
+  void Retell(std::string text);
 
   bool Empty() const { return events_.empty(); }
   // Everything since the last telling, with the score after it when a side was drawn or a cell
@@ -39,9 +42,10 @@ class TurnStory {
 
  private:
   struct Event {
-    std::optional<StoryMove> move;  // a new game where there is none
+    std::optional<StoryMove> move;  // a new game, or a text told again, where there is none
     int fieldWidth = 0;
     int fieldHeight = 0;
+    std::string told;
   };
 
   StoryMove& ComputerMove();
