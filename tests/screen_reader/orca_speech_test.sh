@@ -180,7 +180,9 @@ press ctrl+n "Новая игра, поле 3 на 3."
 
 # The program ends cleanly with the reader still asking about its window.
 press ctrl+q "Вы действительно хотите выйти?"
-xdotool key Return
+# Space answers "Да" when it is let go, so no key is left on its way through the reader's bus
+# when the program ends (Qt would not free one that is).
+xdotool key space
 for _ in $(seq 50); do
   kill -0 "$game" 2>/dev/null || break
   sleep 0.1
