@@ -145,9 +145,14 @@ class EventSource {
       case 11:
         return {"pointer leaves", [this] { game_.PointerLeave(); }};
       case 12: {
-        const auto towards = static_cast<Side>(bytes_.Byte() % 4);
-        return {"arrow " + std::to_string(static_cast<int>(towards)),
-                [=, this] { game_.MoveCursor(towards); }};
+        // The four arrows, then Home, End, Page Up and Page Down.
+        const int key = bytes_.Byte() % 8;
+        if (key >= 4) {
+          const auto jump = static_cast<CursorJump>(key - 4);
+          return {"jump " + std::to_string(key - 4), [=, this] { game_.JumpCursor(jump); }};
+        }
+        const auto towards = static_cast<Side>(key);
+        return {"arrow " + std::to_string(key), [=, this] { game_.MoveCursor(towards); }};
       }
       case 13:
         return {"enter", [this] { Pressed(game_.cursor(), [this] { game_.PlayCursorSide(); }); }};

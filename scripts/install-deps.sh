@@ -14,6 +14,7 @@ packages=(
   clang-tidy
   clang libclang-rt-14-dev
   libxcb1-dev xvfb python3-xlib
+  orca at-spi2-core dbus openbox xdotool
 )
 
 missing=()

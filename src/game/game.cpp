@@ -1,12 +1,16 @@
 // The turn sequence: the human's side and captures, the computer's captures and side, game end.
 #include "game/game.h"
 
+#include <utility>
+
 #include "game/board/board_drawing.h"
 #include "game/board/hit_test.h"
 #include "game/computer/captures.h"
 #include "game/computer/computer_move.h"
 #include "game/game_result.h"
 #include "game/new_game.h"
+#include "game/speech/board_description.h"
+#include "game/speech/cursor_speech.h"
 
 namespace tarvell {
 namespace {
@@ -16,10 +20,16 @@ constexpr double kComputerPauseSeconds = 0.1;
 }  // namespace
 
 void Game::NewGame() {
+  StartGame();
+  TellStory();
+}
+
+void Game::StartGame() {
   if (stopped_) return;
   lastComputerSide_.reset();
   StartNewGame(playField_, toolkit_.BoardSurface(), toolkit_.ProgramFolder());
   cursor_ = ClampCursor(cursor_, playField_.FieldWidth(), playField_.FieldHeight());
+  story_.NewGame(playField_.FieldWidth(), playField_.FieldHeight());
 }
 
 void Game::ChangeFieldSize(std::int16_t width, std::int16_t height) {
@@ -31,11 +41,17 @@ void Game::ChangeFieldSize(std::int16_t width, std::int16_t height) {
 void Game::Paint() { DrawField(); }
 
 void Game::PointerDown(float x, float y) {
+  HumanMove(x, y);
+  TellStory();
+}
+
+void Game::HumanMove(float x, float y) {
   if (stopped_) return;
   const auto hit = SideAt(playField_.FieldWidth(), playField_.FieldHeight(), x, y);
   if (!hit || playField_.IsDrawn(*hit)) return;
   playField_(SidePosition(*hit)) = kDrawn;
   lastComputerSide_.reset();
+  story_.HumanDrew(*hit);
 
   bool humanCaptured = false;
   for (const auto [xc, yc] : playField_.Cells()) {
@@ -44,6 +60,7 @@ void Game::PointerDown(float x, float y) {
     if (xc > playField_.FieldWidth() || yc > playField_.FieldHeight()) continue;
     if (playField_.CellCode(xc, yc) != kEmpty || playField_.GetMarks(xc, yc) != 4) continue;
     playField_.SetCellCode(xc, yc, kHumanCell);
+    story_.HumanTook();
     DrawField();
     CheckGameOver();
     if (stopped_) return;
@@ -70,13 +87,44 @@ void Game::PointerLeave() {
 }
 
 void Game::MoveCursor(Side towards) {
-  cursor_ =
-      tarvell::MoveCursor(cursor_, towards, playField_.FieldWidth(), playField_.FieldHeight());
+  PlaceCursor(
+      tarvell::MoveCursor(cursor_, towards, playField_.FieldWidth(), playField_.FieldHeight()));
 }
 
+void Game::JumpCursor(CursorJump jump) {
+  PlaceCursor(
+      tarvell::JumpCursor(cursor_, jump, playField_.FieldWidth(), playField_.FieldHeight()));
+}
+
+void Game::PlaceCursor(CellSide to) {
+  const CellSide from = cursor_;
+  cursor_ = to;
+  Tell(CursorMoveSpeech(playField_, from, to));
+}
+
+void Game::TellCursorPlace() { Tell(CursorPlace(playField_, cursor_)); }
+
+void Game::TellLastComputerTurn() { Tell(story_.LastComputerTurn()); }
+
+void Game::TellScore() { Tell(ScoreAndSidesLeft(playField_)); }
+
 void Game::PlayCursorSide() {
+  if (playField_.IsDrawn(cursor_)) {
+    Tell(kSideAlreadyDrawn);  // a click there draws nothing either, but the pointer sees it
+    return;
+  }
   const BoardPoint middle = HitMiddle(cursor_);
   PointerDown(middle.x, middle.y);
+}
+
+void Game::TellStory() {
+  if (story_.Empty()) return;
+  Tell(story_.Tell(playField_));
+}
+
+void Game::Tell(const std::string& text) {
+  if (stopped_) return;
+  toolkit_.Tell(text);
 }
 
 void Game::DrawField() {
@@ -94,7 +142,10 @@ std::optional<LatticePos> Game::MarkedSide() const {
 }
 
 void Game::MarkCompCells() {
+  const int before = CountCells(playField_).computer;
   tarvell::MarkCompCells(playField_);
+  const int took = CountCells(playField_).computer - before;
+  if (took > 0) story_.ComputerTook(took);
   DrawField();
 }
 
@@ -102,8 +153,12 @@ void Game::CheckGameOver() {
   if (stopped_) return;
   const auto message = ResultMessage(playField_);
   if (!message) return;
+  // The turn that ended the game is told after the result box, with its own score: a reader
+  // presents the box at once, which would cut the turn short.
+  std::string ending = story_.Tell(playField_);
   toolkit_.ShowInformation(*message);
-  NewGame();
+  story_.Retell(std::move(ending));
+  StartGame();
 }
 
 void Game::ComputerTurn() {
@@ -112,6 +167,7 @@ void Game::ComputerTurn() {
   if (!side) return;  // every side is drawn: there is no move to make
   playField_(*side) = kDrawn;
   lastComputerSide_ = *side;
+  story_.ComputerDrew(*side);
   Delay(kComputerPauseSeconds);
   DrawField();
 }

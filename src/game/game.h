@@ -8,6 +8,7 @@
 #include "game/board/side_cursor.h"
 #include "game/computer/random_source.h"
 #include "game/lattice/play_field.h"
+#include "game/speech/turn_story.h"
 #include "game/toolkit.h"
 
 namespace tarvell {
@@ -36,8 +37,16 @@ class Game {
   void PointerLeave();
   // An arrow key: the keyboard cursor turns or moves that way (see MoveCursor).
   void MoveCursor(Side towards);
-  // Enter or Space: a pointer-down in the middle of the hit rectangle of the cursor's side.
+  // Home, End, Page Up or Page Down: the cursor goes to an end of its row or column.
+  void JumpCursor(CursorJump jump);
+  // Enter or Space: a pointer-down in the middle of the hit rectangle of the cursor's side; on
+  // a side already drawn, the screen reader is told so.
   void PlayCursorSide();
+  // What the screen reader is told on request: the cursor's whole place (when the cursor
+  // shows), the computer's last turn, and the score with the sides left to draw.
+  void TellCursorPlace();
+  void TellLastComputerTurn();
+  void TellScore();
   // The program is ending: the move running, if any, stops at once and nothing is drawn,
   // shown or moved any more.
   void Stop() { stopped_ = true; }
@@ -53,6 +62,12 @@ class Game {
   CellSide cursor() const { return cursor_; }
 
  private:
+  void StartGame();
+  void HumanMove(float x, float y);
+  void PlaceCursor(CellSide to);
+  // Every entry point that changes the game ends by telling what happened.
+  void TellStory();
+  void Tell(const std::string& text);
   void DrawField();
   void MarkCompCells();
   void CheckGameOver();
@@ -65,6 +80,7 @@ class Game {
   PlayField playField_;
   RandomSource random_;
   HoverHighlight hover_;
+  TurnStory story_;
   CellSide cursor_ = kCursorStart;
   std::optional<LatticePos> lastComputerSide_;
   bool showLastComputerSide_ = false;

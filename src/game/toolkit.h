@@ -1,5 +1,5 @@
 // The game's one way out to the window toolkit: the board surface, a message box, the event pump,
-// a clock and the program's folder. The Qt layer implements it; tests use a recording fake.
+// a clock, the program's folder and the screen reader. The Qt layer implements it; tests use a recording fake.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +52,9 @@ class Toolkit {
   // The real folder of the program's executable, without a trailing separator; empty when it
   // cannot be found.
   virtual std::string ProgramFolder() = 0;
+  // Has a screen reader, if one is listening, say `text` at once (UTF-8): what the cursor
+  // reached, what a turn did, a new game.
+  virtual void Tell(const std::string& text) = 0;
 };
 
 }  // namespace tarvell

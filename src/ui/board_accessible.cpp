@@ -1,38 +1,62 @@
-// What assistive technology learns of the board: its name and the state at the keyboard cursor.
+// What assistive technology learns of the board: its name, the state at the cursor, the cursor.
 #include "board_accessible.h"
 
+#include "board_narrator.h"
 #include "board_view.h"
-#include "game/board_description.h"
-#include "main_window.h"
+#include "cursor_accessible.h"
 
 namespace tarvell::ui {
 
-BoardAccessible::BoardAccessible(BoardView* board)
-    : QAccessibleWidget(board, QAccessible::Canvas) {}
+BoardAccessible::BoardAccessible(BoardView* board, const BoardNarrator& narrator)
+    : QAccessibleWidget(board, QAccessible::Canvas), narrator_(&narrator) {
+  for (int k = 0; k < 2; ++k) {
+    cursors_.at(static_cast<std::size_t>(k)) =
+        QAccessible::registerAccessibleInterface(new CursorAccessible(narrator, k));
+  }
+}
+
+BoardAccessible::~BoardAccessible() {
+  for (const QAccessible::Id cursor : cursors_) QAccessible::deleteAccessibleInterface(cursor);
+}
 
 QString BoardAccessible::text(QAccessible::Text t) const {
-  auto* window = qobject_cast<MainWindow*>(widget()->window());
-  if (window == nullptr) return QAccessibleWidget::text(t);
-  const Game& game = window->game();
-  const PlayField& field = game.playField();
+  if (!narrator_) return QAccessibleWidget::text(t);
   switch (t) {
     case QAccessible::Name:
-      return QString::fromStdString(BoardName(field.FieldWidth(), field.FieldHeight()));
+      return narrator_->BoardName();
     case QAccessible::Description:
-      return QString::fromStdString(CursorDescription(field, game.cursor()));
+      return narrator_->BoardDescription();
+    case QAccessible::Help:
+      return BoardNarrator::KeysHelp();
     default:
       return QAccessibleWidget::text(t);
   }
 }
 
-QAccessibleInterface* BoardAccessible::Create(const QString& /*key*/, QObject* object) {
-  auto* board = qobject_cast<BoardView*>(object);
-  return board != nullptr ? new BoardAccessible(board) : nullptr;
+QAccessibleInterface* BoardAccessible::child(int index) const {
+  if (index != 0 || !narrator_) return nullptr;
+  return QAccessible::accessibleInterface(
+      cursors_.at(static_cast<std::size_t>(narrator_->CurrentCursor())));
 }
 
-void AnnounceBoardChange(BoardView& board, QAccessible::Event change) {
-  QAccessibleEvent event(&board, change);
-  QAccessible::updateAccessibility(&event);
+int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  return child != nullptr && child == BoardAccessible::child(0) ? 0 : -1;
+}
+
+QAccessibleInterface* BoardAccessible::focusChild() const {
+  return state().focused ? child(0) : nullptr;
+}
+
+QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
+  QAccessibleInterface* cursor = child(0);
+  return cursor != nullptr && cursor->rect().contains(x, y) ? cursor : nullptr;
+}
+
+QAccessibleInterface* BoardAccessible::Create(const QString& /*key*/, QObject* object) {
+  auto* board = qobject_cast<BoardView*>(object);
+  if (board == nullptr) return nullptr;
+  const BoardNarrator* narrator = BoardNarrator::Of(board);
+  return narrator != nullptr ? new BoardAccessible(board, *narrator) : nullptr;
 }
 
 }  // namespace tarvell::ui

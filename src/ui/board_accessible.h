@@ -1,28 +1,43 @@
-// What assistive technology learns of the board: its name and the state at the keyboard cursor.
+// What assistive technology learns of the board: its name, the state at the cursor, the cursor.
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QPointer>
+#include <array>
 
 namespace tarvell::ui {
 
+class BoardNarrator;
 class BoardView;
 
 // A canvas named after the field's size, whose description is the cell and side under the
-// keyboard cursor and the score, read live from the game of the board's main window.
+// keyboard cursor and the score, and whose one child is the cursor, which the reader is on
+// while the board has the focus. Everything it says comes from the board's narrator.
 class BoardAccessible : public QAccessibleWidget {
  public:
-  explicit BoardAccessible(BoardView* board);
+  BoardAccessible(BoardView* board, const BoardNarrator& narrator);
+  ~BoardAccessible() override;
+  BoardAccessible(const BoardAccessible&) = delete;
+  BoardAccessible& operator=(const BoardAccessible&) = delete;
 
+  // While the board is being destroyed its narrator, a child, may already be gone.
+  bool isValid() const override { return narrator_ && QAccessibleWidget::isValid(); }
   QString text(QAccessible::Text t) const override;
-  // The cursor's frame is a child widget, but nothing a reader should visit.
-  int childCount() const override { return 0; }
-  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+  // The cursor's frame is a child widget, but nothing a reader should visit: the one child is
+  // the cursor's current accessible object.
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* focusChild() const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
 
-  // For QAccessible::installFactory.
+  // For QAccessible::installFactory: the board of a window that has a narrator.
   static QAccessibleInterface* Create(const QString& key, QObject* object);
-};
 
-// Tells assistive technology that the board's name or description may read differently now.
-void AnnounceBoardChange(BoardView& board, QAccessible::Event change);
+ private:
+  QPointer<const BoardNarrator> narrator_;
+  // The cursor's two objects, owned by Qt's registry of accessible objects, by their ids there.
+  std::array<QAccessible::Id, 2> cursors_{};
+};
 
 }  // namespace tarvell::ui

@@ -1,4 +1,5 @@
-// Playing on the board from the keyboard: the arrows move the cursor, Enter and Space play it.
+// Playing on the board from the keyboard: the arrows, Home, End and the page keys move the
+// cursor, Enter and Space play it, F5 and F6 ask the screen reader to tell again.
 #pragma once
 
 #include <QObject>

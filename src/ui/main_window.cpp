@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "board_accessible.h"
+#include "board_narrator.h"
 #include "message_boxes.h"
 #include "program_icon.h"
 #include "program_info.h"
@@ -41,8 +41,8 @@ MainWindow::MainWindow(QWidget* parent)
   setWindowTitle(kProgramTitle);
   setWindowIcon(ProgramIcon());
   setCentralWidget(board_);
+  new BoardNarrator(*board_, game_);
   board_->setFocus();
-  QAccessible::installFactory(&BoardAccessible::Create);
   createMenus();
   // The board fills the client area below the menu bar, and the user cannot resize it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -103,10 +103,7 @@ void MainWindow::showFieldSizeDialog() {
   ShowInFront(fieldSizeDialog_, [this] {
     auto* dialog = new FieldSizeDialog(this);
     connect(dialog, &FieldSizeDialog::sizeChosen, this,
-            [this](qint16 width, qint16 height) {
-              game_.ChangeFieldSize(width, height);
-              AnnounceBoardChange(*board_, QAccessible::NameChanged);
-            });
+            [this](qint16 width, qint16 height) { game_.ChangeFieldSize(width, height); });
     return dialog;
   });
 }

@@ -1,4 +1,5 @@
-// The game's toolkit on Qt: the board view as surface, Qt's message box, event pump and clock.
+// The game's toolkit on Qt: the board view as surface, Qt's message box, event pump and clock,
+// and the board's narrator for the screen reader.
 #include "qt_toolkit.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "board_narrator.h"
 #include "board_view.h"
 #include "message_boxes.h"
 
@@ -47,6 +49,12 @@ std::string QtToolkit::ProgramFolder() {
   if (!error) return executable.parent_path().string();
   // Without /proc, Qt's path in the local encoding; empty when Qt cannot tell it either.
   return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+}
+
+void QtToolkit::Tell(const std::string& text) {
+  if (BoardNarrator* narrator = BoardNarrator::Of(&board_)) {
+    narrator->Tell(QString::fromStdString(text));
+  }
 }
 
 }  // namespace tarvell::ui

@@ -1,4 +1,5 @@
-// The game's toolkit on Qt: the board view as surface, Qt's message box, event pump and clock.
+// The game's toolkit on Qt: the board view as surface, Qt's message box, event pump and clock,
+// and the board's narrator for the screen reader.
 #pragma once
 
 #include <QPointer>
@@ -21,6 +22,8 @@ class QtToolkit : public Toolkit {
   void PumpEventsFor(double seconds) override;
   double MonotonicSeconds() override;
   std::string ProgramFolder() override;
+  // Through the board's narrator; a board without one tells nobody.
+  void Tell(const std::string& text) override;
 
  private:
   BoardView& board_;

@@ -1,4 +1,5 @@
-// The keyboard cursor's movement: what every arrow reaches, and the cursor after a new game.
+// The keyboard cursor's movement: what every arrow and jump reaches, and the cursor after a new
+// game.
 #include "game/board/side_cursor.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,30 @@ TEST_P(SideCursorFieldTest, ReachesEverySideFromAnyPlaceWithinWidthPlusHeightPlu
     }
   }
   EXPECT_LE(worst, bound);
+}
+
+TEST_P(SideCursorFieldTest, HomeEndAndThePageKeysReachTheEndsOfTheRowAndColumnKeepingTheSide) {
+  const FieldSize f = GetParam();
+  struct Jump {
+    CursorJump jump;
+    bool alongRow;
+    bool toFirst;
+  };
+  const Jump jumps[] = {{CursorJump::RowStart, true, true},
+                        {CursorJump::RowEnd, true, false},
+                        {CursorJump::ColumnStart, false, true},
+                        {CursorJump::ColumnEnd, false, false}};
+  for (const CellSide from : AllCursors(f)) {
+    for (const Jump& j : jumps) {
+      const CellSide to = JumpCursor(from, j.jump, f.width, f.height);
+      const int end = j.toFirst ? 1 : (j.alongRow ? f.width : f.height);
+      const CellSide want = j.alongRow ? CellSide{end, from.yc, from.side}
+                                       : CellSide{from.xc, end, from.side};
+      EXPECT_EQ(to, want) << from.xc << "," << from.yc << " jump " << static_cast<int>(j.jump);
+      // A second press finds the cursor at the edge already, where it stays.
+      EXPECT_EQ(JumpCursor(to, j.jump, f.width, f.height), to);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, SideCursorFieldTest,

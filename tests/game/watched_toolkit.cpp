@@ -323,6 +323,10 @@ void WatchedToolkit::Circle(double centreX, double centreY, double radius, Colou
   }
 }
 
+void WatchedToolkit::Tell(const std::string& /*text*/) {
+  if (silent_) Fail("after the stop", "the game told the screen reader something");
+}
+
 void WatchedToolkit::ShowInformation(const std::string& text) {
   Note(LastCall::Other);
   CheckPoint("result");

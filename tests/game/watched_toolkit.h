@@ -65,6 +65,8 @@ class WatchedToolkit : public RecordingToolkit {
   void ShowInformation(const std::string& text) override;
   void PumpEventsFor(double seconds) override;
   double MonotonicSeconds() override;
+  // Only checked to come before the stop: a soak tells far too much to keep.
+  void Tell(const std::string& text) override;
 
  private:
   // What the game called last at each depth of nesting; the pause's first clock reading follows a

@@ -27,6 +27,8 @@ class RecordingToolkit : public Toolkit, public Surface {
   void PumpEventsFor(double seconds) override;
   double MonotonicSeconds() override { return now_; }
   std::string ProgramFolder() override { return programFolder_; }
+  // Kept apart from the calls, which the drawing tests compare whole.
+  void Tell(const std::string& text) override { told_.push_back(text); }
 
   // Run from inside the next pump or message box, once: an event that arrives while the
   // computer pauses, or while the result box is up.
@@ -39,6 +41,8 @@ class RecordingToolkit : public Toolkit, public Surface {
 
   std::vector<std::string>& calls() { return calls_; }
   const std::vector<std::string>& messages() const { return messages_; }
+  // What the screen reader was told, in order.
+  std::vector<std::string>& told() { return told_; }
   int pumps() const { return pumps_; }
   // The calls whose line starts with prefix ("line", "circle", "message", ...).
   std::vector<std::string> CallsStartingWith(const std::string& prefix) const;
@@ -49,6 +53,7 @@ class RecordingToolkit : public Toolkit, public Surface {
 
   std::vector<std::string> calls_;
   std::vector<std::string> messages_;
+  std::vector<std::string> told_;
   std::vector<std::function<void()>> pumpEvents_;
   std::vector<std::function<void()>> messageEvents_;
   std::string programFolder_ = "/nonexistent-tarvell-folder";

@@ -1,9 +1,15 @@
-// What assistive technology reads of the board, the result box and the dialogs.
+// What assistive technology reads of the board, the result box and the dialogs, and the events
+// it is sent after every way the game changes.
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <algorithm>
+#include <vector>
 
 #include "message_box_answer.h"
 #include "ui/about_box.h"
@@ -14,6 +20,59 @@ using tarvell::testing::Press;
 using tarvell::ui::MainWindow;
 
 namespace {
+
+// One event as a screen reader gets it: what happened, and the object it is about as it was
+// then (the object itself may be gone by the time a test reads it).
+struct Heard {
+  QAccessible::Event type;
+  QAccessible::Id object;
+  QAccessible::Id parent;
+  QAccessible::Role role;
+  QString name;
+  QRect rect;
+};
+
+std::vector<Heard>& HeardEvents() {
+  static std::vector<Heard> heard;
+  return heard;
+}
+
+// Qt's hook for tests: every accessibility event goes here instead of to the platform.
+void Hear(QAccessibleEvent* event) {
+  QAccessibleInterface* object = event->accessibleInterface();
+  if (object == nullptr) return;
+  QAccessibleInterface* parent = object->parent();
+  HeardEvents().push_back({event->type(), QAccessible::uniqueId(object),
+                           parent != nullptr ? QAccessible::uniqueId(parent) : 0, object->role(),
+                           object->text(QAccessible::Name), object->rect()});
+}
+
+QAccessible::Id IdOf(QObject* object) {
+  return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(object));
+}
+
+// The focus events on the board's cursor, in order.
+std::vector<Heard> CursorFocusEvents(QObject* board) {
+  std::vector<Heard> focus;
+  for (const Heard& h : HeardEvents()) {
+    if (h.type == QAccessible::Focus && h.parent == IdOf(board)) focus.push_back(h);
+  }
+  return focus;
+}
+
+// What the cursor said, in order.
+QStringList CursorFocus(QObject* board) {
+  QStringList said;
+  for (const Heard& h : CursorFocusEvents(board)) said << h.name;
+  return said;
+}
+
+// From here on, only what this window is sent: the new game it began with is told once the
+// board has the focus, after the events already waiting.
+void ListenFromNow() {
+  QCoreApplication::processEvents();
+  HeardEvents().clear();
+}
 
 QString Read(QObject* object, QAccessible::Text text) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
@@ -41,11 +100,26 @@ class BoardAccessibleTest : public tarvell::testing::MainWindowFixture {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void theBoardIsAFocusedCanvasNamedAfterTheField();
   void theDescriptionFollowsTheCursorAndTheMoves();
   void aNewFieldSizeRenamesTheBoard();
   void theResultBoxAndTheDialogsAreReadable();
+  void everyKeyMovesTheFocusToTheCursorNamedByWhatItTells();
+  void theCursorTakesTurnsBetweenTwoObjectsOnTheCursorsSide();
+  void aClickAndANewGameAreToldAsKeysAre();
+  void aGameChangedFromADialogIsToldWhenTheBoardHasTheFocusBack();
+  void theTurnThatEndsAGameIsToldAfterItsResultBox();
 };
+
+void BoardAccessibleTest::initTestCase() {
+  // As if a screen reader had asked for accessibility, the way Qt's own tests do it; the events
+  // then go to the hook instead of the platform.
+  QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+  QVERIFY(platform);
+  platform->setActive(true);
+  QAccessible::installUpdateHandler(&Hear);
+}
 
 void BoardAccessibleTest::theBoardIsAFocusedCanvasNamedAfterTheField() {
   QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&mainWindow().board());
@@ -54,7 +128,17 @@ void BoardAccessibleTest::theBoardIsAFocusedCanvasNamedAfterTheField() {
   QCOMPARE(board->role(), QAccessible::Canvas);
   QVERIFY(board->state().focusable);
   QVERIFY(board->state().focused);
-  QCOMPARE(board->childCount(), 0);
+  QCOMPARE(board->childCount(), 1);
+  QAccessibleInterface* cursor = board->child(0);
+  QCOMPARE(cursor->role(), QAccessible::Indicator);
+  QCOMPARE(cursor->parent(), board);
+  QCOMPARE(board->indexOfChild(cursor), 0);
+  QCOMPARE(board->focusChild(), cursor);
+  QVERIFY(cursor->state().focused);
+  // The keys are listed where a reader finds the help of the focused object.
+  for (const char* key : {"Home", "End", "Page Up", "Page Down", "Enter", "F5", "F6"}) {
+    QVERIFY2(board->text(QAccessible::Help).contains(QLatin1String(key)), key);
+  }
 }
 
 void BoardAccessibleTest::theDescriptionFollowsTheCursorAndTheMoves() {
@@ -119,6 +203,123 @@ void BoardAccessibleTest::theResultBoxAndTheDialogsAreReadable() {
   const QStringList aboutTexts = TextsOf(QAccessible::queryAccessibleInterface(about));
   QVERIFY2(aboutTexts.size() >= 3, qPrintable(aboutTexts.join(QStringLiteral(" | "))));
   QVERIFY(aboutTexts.contains(QStringLiteral("OK")));
+}
+
+void BoardAccessibleTest::everyKeyMovesTheFocusToTheCursorNamedByWhatItTells() {
+  MainWindow& window = mainWindow();
+  ListenFromNow();
+  for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_End, Qt::Key_Right,
+                            Qt::Key_Right, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_PageUp,
+                            Qt::Key_F6}) {
+    Press(window, key);
+  }
+  QCOMPARE(CursorFocus(&window.board()),
+           (QStringList{"Клетка в столбце 1, строке 1. Правая сторона не проведена.",
+                        "Клетка 2, 1. Правая сторона не проведена.", "Нижняя сторона не проведена.",
+                        "Клетка 5, 1. Нижняя сторона не проведена.", "Правая сторона проведена.",
+                        "Край поля.", "Клетка 1, 1. Правая сторона не проведена.",
+                        "Клетка 1, 5. Правая сторона не проведена.",
+                        "Клетка 1, 1. Правая сторона не проведена.",
+                        "Вы: 0, компьютер: 0. Сторон не проведено: 40."}));
+  HeardEvents().clear();
+  Press(window, Qt::Key_Space);  // the right side of (1, 1): one message for the whole turn
+  const QStringList turn = CursorFocus(&window.board());
+  QCOMPARE(turn.size(), 1);
+  QVERIFY2(turn[0].startsWith(QStringLiteral("Вы провели правую сторону клетки 1, 1. Компьютер ")),
+           qPrintable(turn[0]));
+  HeardEvents().clear();
+  Press(window, Qt::Key_F5);
+  QCOMPARE(CursorFocus(&window.board()).size(), 1);
+  QVERIFY2(turn[0].contains(CursorFocus(&window.board())[0]), qPrintable(turn[0]));
+}
+
+void BoardAccessibleTest::theCursorTakesTurnsBetweenTwoObjectsOnTheCursorsSide() {
+  MainWindow& window = mainWindow();
+  ListenFromNow();
+  tarvell::ui::BoardView& board = window.board();
+  Press(window, Qt::Key_Right);
+  Press(window, Qt::Key_Right);
+  Press(window, Qt::Key_Right);
+  const std::vector<Heard> focus = CursorFocusEvents(&board);
+  QCOMPARE(focus.size(), std::size_t{3});
+  // Orca speaks a focused object again only when the focus moves to another one: two objects,
+  // in turn.
+  QVERIFY(focus[1].object != focus[0].object);
+  QCOMPARE(focus[2].object, focus[0].object);
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&board);
+  QCOMPARE(QAccessible::uniqueId(face->child(0)), focus[2].object);
+  QCOMPARE(focus[2].role, QAccessible::Indicator);
+  // The other one keeps what it said last, and is not the board's child now.
+  QAccessibleInterface* other = QAccessible::accessibleInterface(focus[1].object);
+  QVERIFY(other);
+  QCOMPARE(other->text(QAccessible::Name), QStringLiteral("Клетка 2, 1. Правая сторона не проведена."));
+  QCOMPARE(face->indexOfChild(other), -1);
+  QVERIFY(!other->state().focused);
+  // The cursor's rectangle on the screen holds the middle of its side, the right side of (3, 1),
+  // and little else, so that a magnifier shows where the cursor is.
+  const QPoint sideMiddle = board.mapToGlobal(tarvell::testing::PixelOf(board, {40, 15}));
+  QVERIFY(focus[2].rect.contains(sideMiddle));
+  QVERIFY(board.rect().translated(board.mapToGlobal(QPoint(0, 0))).contains(focus[2].rect));
+  QVERIFY(focus[2].rect.width() < board.width() / 5);
+}
+
+void BoardAccessibleTest::aClickAndANewGameAreToldAsKeysAre() {
+  MainWindow& window = mainWindow();
+  ListenFromNow();
+  tarvell::testing::ClickBoard(window.board(), {19, 15});  // the right side of (1, 1)
+  QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+  const QStringList said = CursorFocus(&window.board());
+  QCOMPARE(said.size(), 2);
+  QVERIFY2(said[0].startsWith(QStringLiteral("Вы провели правую сторону клетки 1, 1. Компьютер ")),
+           qPrintable(said[0]));
+  QCOMPARE(said[1], QStringLiteral("Новая игра, поле 5 на 5."));
+}
+
+void BoardAccessibleTest::aGameChangedFromADialogIsToldWhenTheBoardHasTheFocusBack() {
+  MainWindow& window = mainWindow();
+  ListenFromNow();
+  tarvell::ui::FieldSizeDialog* dialog = tarvell::testing::OpenFieldSizeDialog(window);
+  QVERIFY(dialog);
+  tarvell::testing::TypeInto(dialog, "txtX", QStringLiteral("7"));
+  tarvell::testing::TypeInto(dialog, "txtY", QStringLiteral("3"));
+  HeardEvents().clear();
+  QTest::keyClick(dialog, Qt::Key_Return);
+  QCOMPARE(CursorFocus(&window.board()), QStringList{});  // the dialog has the keyboard still
+  QVERIFY(tarvell::testing::ShowActive(window));  // as the window manager does
+  QTRY_COMPARE(CursorFocus(&window.board()), QStringList{"Новая игра, поле 7 на 3."});
+  // The board's own focus came first, so that a reader had left the dialog.
+  const auto boardFocus = std::find_if(HeardEvents().begin(), HeardEvents().end(), [&](const Heard& h) {
+    return h.type == QAccessible::Focus && h.object == IdOf(&window.board());
+  });
+  const auto cursorFocus = std::find_if(HeardEvents().begin(), HeardEvents().end(), [&](const Heard& h) {
+    return h.type == QAccessible::Focus && h.parent == IdOf(&window.board());
+  });
+  QVERIFY(boardFocus < cursorFocus);
+}
+
+void BoardAccessibleTest::theTurnThatEndsAGameIsToldAfterItsResultBox() {
+  MainWindow& window = mainWindow();
+  ListenFromNow();
+  window.game().ChangeFieldSize(1, 2);
+  QStringList toldUnderTheBox;
+  QTimer poll;
+  connect(&poll, &QTimer::timeout, [&] {
+    QWidget* box = tarvell::testing::OpenMessageBox();
+    if (box == nullptr) return;
+    toldUnderTheBox = CursorFocus(&window.board());
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  poll.start(10);
+  Press(window, Qt::Key_Down);
+  Press(window, Qt::Key_Down);
+  HeardEvents().clear();
+  Press(window, Qt::Key_Space);  // both cells are the human's, and the game is over
+  // Nothing while the box is up, which the reader reads; then the turn with the new game.
+  QCOMPARE(toldUnderTheBox, QStringList{});
+  QVERIFY(tarvell::testing::ShowActive(window));
+  QTRY_COMPARE(CursorFocus(&window.board()),
+               QStringList{"Вы провели нижнюю сторону клетки 1, 1 и взяли 2 клетки. Вы: 2, "
+                           "компьютер: 0. Новая игра, поле 1 на 2."});
 }
 
 QTEST_MAIN(BoardAccessibleTest)

@@ -1,0 +1,26 @@
+// What a screen reader says of the board itself: its name, and the whole state at the cursor.
+#pragma once
+
+#include <string>
+
+#include "game/lattice/cell_geometry.h"
+#include "game/lattice/play_field.h"
+
+namespace tarvell {
+
+// "Игровое поле 5 на 5": the width first, as in the field-size dialog.
+std::string BoardName(int fieldWidth, int fieldHeight);
+
+// The cell under the cursor with its owner, and the cursor's side and whether it is drawn:
+// "Клетка в столбце 2, строке 3, ваша. Правая сторона проведена."
+std::string CursorPlace(const PlayField& playField, CellSide cursor);
+
+// The place with the score after it, in Russian, UTF-8: "Клетка в столбце 2, строке 3, ваша.
+// Правая сторона проведена. Вы: 3, компьютер: 2."
+std::string CursorDescription(const PlayField& playField, CellSide cursor);
+
+// The score and how many sides are left to draw, asked for by the player:
+// "Вы: 3, компьютер: 5. Сторон не проведено: 12."
+std::string ScoreAndSidesLeft(const PlayField& playField);
+
+}  // namespace tarvell

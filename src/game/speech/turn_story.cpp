@@ -1,0 +1,95 @@
+// What a screen reader is told of the game going on: new games, each side drawn, each capture.
+#include "game/speech/turn_story.h"
+
+#include <utility>
+
+#include "game/speech/speech_words.h"
+
+namespace tarvell {
+namespace {
+
+std::string SideOfCell(CellSide cs) {
+  return SideAccusative(cs.side) + " сторону клетки " + std::to_string(cs.xc) + ", " +
+         std::to_string(cs.yc);
+}
+
+// "Вы провели правую сторону клетки 2, 1 и взяли 1 клетку.", "Компьютер взял 2 клетки."
+std::string MoveText(const StoryMove& move) {
+  if (move.human) {
+    std::string text = "Вы провели ";
+    text += SideOfCell(*move.side);
+    if (move.took > 0) text.append(" и взяли ").append(CellsTaken(move.took));
+    return text + ".";
+  }
+  std::string text = "Компьютер";
+  if (move.took > 0) text.append(" взял ").append(CellsTaken(move.took));
+  if (move.took > 0 && move.side) text += " и";
+  if (move.side) text.append(" провёл ").append(SideOfCell(*move.side));
+  return text + ".";
+}
+
+}  // namespace
+
+void TurnStory::NewGame(int fieldWidth, int fieldHeight) {
+  events_.push_back({std::nullopt, fieldWidth, fieldHeight, {}});
+  lastComputerMove_.reset();
+}
+
+void TurnStory::Retell(std::string text) {
+  if (!text.empty()) events_.push_back({std::nullopt, 0, 0, std::move(text)});
+}
+
+void TurnStory::HumanDrew(CellSide side) { events_.push_back({StoryMove{true, 0, side}, 0, 0, {}}); }
+
+void TurnStory::HumanTook() {
+  if (events_.empty() || !events_.back().move || !events_.back().move->human) return;
+  ++events_.back().move->took;
+}
+
+void TurnStory::ComputerTook(int cells) {
+  events_.push_back({StoryMove{false, cells, std::nullopt}, 0, 0, {}});
+  lastComputerMove_ = events_.back().move;
+}
+
+void TurnStory::ComputerDrew(LatticePos side) {
+  ComputerMove().side = NamingCellSide(side);
+  lastComputerMove_ = events_.back().move;
+}
+
+StoryMove& TurnStory::ComputerMove() {
+  // The side follows the computer's captures of the same turn, when it took any.
+  const bool tookFirst = !events_.empty() && events_.back().move && !events_.back().move->human &&
+                         !events_.back().move->side;
+  if (!tookFirst) events_.push_back({StoryMove{false, 0, std::nullopt}, 0, 0, {}});
+  return *events_.back().move;
+}
+
+std::string TurnStory::Tell(const PlayField& playField) {
+  std::string text;
+  bool moved = false;
+  for (const Event& event : events_) {
+    if (!text.empty()) text += " ";
+    if (event.move) {
+      text += MoveText(*event.move);
+      moved = true;
+    } else if (!event.told.empty()) {
+      text += event.told;
+    } else {
+      text.append("Новая игра, поле ")
+          .append(std::to_string(event.fieldWidth))
+          .append(" на ")
+          .append(std::to_string(event.fieldHeight))
+          .append(".");
+    }
+  }
+  if (moved) text.append(" ").append(Score(playField));
+  events_.clear();
+  return text;
+}
+
+std::string TurnStory::LastComputerTurn() const {
+  if (!lastComputerMove_) return "Компьютер в этой игре ещё не ходил.";
+  return MoveText(*lastComputerMove_);
+}
+
+}  // namespace tarvell

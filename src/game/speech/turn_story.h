@@ -1,0 +1,57 @@
+// What a screen reader is told of the game going on: new games, each side drawn, each capture.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/lattice/cell_geometry.h"
+#include "game/lattice/play_field.h"
+
+namespace tarvell {
+
+// One player's part of a turn: the cells taken and the side drawn, in the order played.
+struct StoryMove {
+  bool human = false;
+  int took = 0;
+  std::optional<CellSide> side;
+};
+
+// Collects what happens in the game between two tellings, in its order, and tells it as one
+// message: a whole turn is one message, however many cells it takes, and a turn is told after
+// its last step, so the reader is not cut short by a message of every cell or side.
+class TurnStory {
+ public:
+  void NewGame(int fieldWidth, int fieldHeight);
+  void HumanDrew(CellSide side);
+  // One more cell taken by the side the human drew last.
+  void HumanTook();
+  void ComputerTook(int cells);
+  void ComputerDrew(LatticePos side);
+  // A text told already, to be told again first: the turn that ended the last game, which the
+  // result box would cut short.
+  void Retell(std::string text);
+
+  bool Empty() const { return events_.empty(); }
+  // Everything since the last telling, with the score after it when a side was drawn or a cell
+  // taken; the story then starts afresh. "Вы провели правую сторону клетки 2, 1. Компьютер взял
+  // 2 клетки и провёл нижнюю сторону клетки 3, 4. Вы: 0, компьютер: 2."
+  std::string Tell(const PlayField& playField);
+  // The computer's last turn of this game, its captures and its side, told again on request.
+  std::string LastComputerTurn() const;
+
+ private:
+  struct Event {
+    std::optional<StoryMove> move;  // a new game, or a text told again, where there is none
+    int fieldWidth = 0;
+    int fieldHeight = 0;
+    std::string told;
+  };
+
+  StoryMove& ComputerMove();
+
+  std::vector<Event> events_;
+  std::optional<StoryMove> lastComputerMove_;
+};
+
+}  // namespace tarvell
