@@ -13,6 +13,7 @@ packages=(
   lintian devscripts
   clang-tidy
   clang libclang-rt-14-dev
+  xvfb openbox xdotool x11-utils imagemagick optipng
 )
 
 missing=()
