@@ -10,7 +10,9 @@ out=${1:-$root/docs}
 program=${2:-$root/build/src/tarvell}
 
 readonly board_pixels=257  # the board's side at the usual size
-readonly move_pause=0.12  # more than the computer's 0.1 s pause after a side
+# Between keyboard moves: a little over the computer's 0.1 s pause, so that keys seldom arrive
+# inside it (they would be handled there, in the same order).
+readonly move_pause=0.12
 
 # The screen at a failure is kept, to show what the program was doing.
 failure_shot=${TMPDIR:-/tmp}/tarvell-screenshots-failure.png

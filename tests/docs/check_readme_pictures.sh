@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs scripts/screenshots.sh into a temporary folder and checks it made every picture the README
-# shows, each a PNG, and that each is also kept in docs/. The pixels themselves may change.
+# shows, each a small PNG, and that each is also kept in docs/. The pixels themselves may change.
 # Usage: check_readme_pictures.sh SOURCE_FOLDER PROGRAM
 set -uo pipefail
 source_folder=$1
@@ -27,6 +27,9 @@ for picture in "${pictures[@]}"; do
   name=$(basename "$picture")
   if ! file "$out/$name" 2>/dev/null | grep -q 'PNG image data'; then
     echo "scripts/screenshots.sh made no $name, which the README shows"
+    failed=1
+  elif [ "$(stat -c %s "$out/$name")" -gt $((100 * 1024)) ]; then
+    echo "$name is $(($(stat -c %s "$out/$name") / 1024)) KB, too big for the README"
     failed=1
   fi
   if [ ! -s "$source_folder/$picture" ]; then
