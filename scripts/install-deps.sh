@@ -13,8 +13,9 @@ packages=(
   lintian devscripts
   clang-tidy
   clang libclang-rt-14-dev
-  libxcb1-dev xvfb python3-xlib
+  libxcb1-dev xvfb python3-xlib x11-utils
   orca at-spi2-core dbus openbox xdotool
+  imagemagick optipng
 )
 
 missing=()
