@@ -2,6 +2,9 @@
 # Installs the Debian packages that building, playing and testing Tarvell need, when missing.
 set -euo pipefail
 
+# A script that has installed them already runs the others with this set: once is enough.
+if [ -n "${TARVELL_DEPS_INSTALLED:-}" ]; then exit 0; fi
+
 packages=(
   cmake ninja-build g++
   qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libgl-dev
@@ -13,6 +16,7 @@ packages=(
   lintian devscripts
   clang-tidy
   clang libclang-rt-14-dev
+  python3
 )
 
 missing=()
