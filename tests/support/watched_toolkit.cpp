@@ -308,9 +308,8 @@ void WatchedToolkit::ClearSurface() {
 
 void WatchedToolkit::SetUserCoordinates(float left, float top, float width, float height) {
   Note();
-  const auto wantWidth = static_cast<float>(kCellUnits * playField_->FieldWidth() + kViewExtraUnits);
-  const auto wantHeight =
-      static_cast<float>(kCellUnits * playField_->FieldHeight() + kViewExtraUnits);
+  const auto wantWidth = static_cast<float>(ViewUnitsAcross(playField_->FieldWidth()));
+  const auto wantHeight = static_cast<float>(ViewUnitsAcross(playField_->FieldHeight()));
   if (left != kViewOrigin || top != kViewOrigin || width != wantWidth || height != wantHeight) {
     Fail("new game", "board units do not fit the field");
   }

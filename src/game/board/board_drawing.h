@@ -12,6 +12,9 @@ namespace tarvell {
 // leaves the pen 1 pixel wide. Never clears. One redraw, bracketed for the surface.
 void DrawField(const PlayField& playField, Surface& surface);
 
+// Maps the surface onto the board units of a field of width by height cells and its margins.
+void MapOntoField(Surface& surface, int fieldWidth, int fieldHeight);
+
 // One grid line in board units.
 void DrawBoardLine(Surface& surface, Line line, Colour colour);
 
