@@ -84,6 +84,10 @@ void WatchedToolkit::HumanPressDone() {
   const Press press = presses_.back();
   presses_.pop_back();
   if (silent_) return;
+  if (humanSide_) {
+    Fail("press", "the move ended before the human's side was shown");
+    humanSide_.reset();
+  }
   // The human moves again after taking a cell; otherwise the computer replies once, unless it
   // has no side left to draw: its captures ended the game and a 1 by 1 field, all border, was
   // chosen under the result box. Without a move there is no pause, so the field is still that.
