@@ -143,7 +143,7 @@ void TimeDrawFloor(benchmark::State& state, int size) {
       tarvell::positions::MiddleGame(size, size, tarvell::bench::kMiddleGameSeed);
   SideLines sides;
   tarvell::DrawField(field, sides);
-  const double scale = BoardView::kSidePixels / static_cast<double>(tarvell::ViewUnitsAcross(size));
+  const double scale = 1.0 * BoardView::kSidePixels / tarvell::ViewUnitsAcross(size);
   const QTransform toPixels(scale, 0, 0, scale, -tarvell::kViewOrigin * scale,
                             -tarvell::kViewOrigin * scale);
   std::vector<QLineF> grey;

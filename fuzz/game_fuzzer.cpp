@@ -15,7 +15,6 @@
 namespace tarvell::fuzz {
 namespace {
 
-using testing::EventKind;
 using testing::EventMix;
 
 // Every kind alike, one byte a kind: the fuzzer finds for itself which orders reach new code.

@@ -124,8 +124,8 @@ class SideCursorStepTest : public ::testing::TestWithParam<CursorStep> {};
 
 TEST_P(SideCursorStepTest, TheArrowTakesTheCursorWhereItShould) {
   const CursorStep step = GetParam();
-  EXPECT_EQ(MoveCursor(step.from, step.towards, step.field.width, step.field.height), step.to)
-      << "went to " << Describe(MoveCursor(step.from, step.towards, step.field.width, step.field.height));
+  const CellSide to = MoveCursor(step.from, step.towards, step.field.width, step.field.height);
+  EXPECT_EQ(to, step.to) << "went to " << Describe(to);
 }
 
 INSTANTIATE_TEST_SUITE_P(

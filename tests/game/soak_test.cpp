@@ -20,41 +20,29 @@ namespace {
 
 // Where the events of the soak go: mostly presses on undrawn sides, so that thousands of games
 // reach their end; a game played to its end gets no new game or size in between.
-constexpr EventMix kPlayToTheEnd = [] {
-  EventMix mix{};
-  mix[static_cast<std::size_t>(EventKind::PressOnUndrawnSide)] = 7800;
-  mix[static_cast<std::size_t>(EventKind::PressAnywhere)] = 1000;
-  mix[static_cast<std::size_t>(EventKind::PointerMove)] = 450;
-  mix[static_cast<std::size_t>(EventKind::PointerLeave)] = 50;
-  mix[static_cast<std::size_t>(EventKind::Arrow)] = 300;
-  mix[static_cast<std::size_t>(EventKind::PlayCursor)] = 100;
-  mix[static_cast<std::size_t>(EventKind::Paint)] = 100;
-  mix[static_cast<std::size_t>(EventKind::QueueForPause)] = 100;
-  mix[static_cast<std::size_t>(EventKind::QueueForResultBox)] = 50;
-  return mix;
-}();
-constexpr EventMix kWithRestarts = [] {
-  EventMix mix = kPlayToTheEnd;
-  mix[static_cast<std::size_t>(EventKind::NewGame)] = 20;
-  mix[static_cast<std::size_t>(EventKind::NewSize)] = 20;
-  return mix;
-}();
+constexpr EventMix kPlayToTheEnd = MixOf({{EventKind::PressOnUndrawnSide, 7800},
+                                          {EventKind::PressAnywhere, 1000},
+                                          {EventKind::PointerMove, 450},
+                                          {EventKind::PointerLeave, 50},
+                                          {EventKind::Arrow, 300},
+                                          {EventKind::PlayCursor, 100},
+                                          {EventKind::Paint, 100},
+                                          {EventKind::QueueForPause, 100},
+                                          {EventKind::QueueForResultBox, 50}});
+constexpr EventMix kWithRestarts =
+    MixOf({{EventKind::NewGame, 20}, {EventKind::NewSize, 20}}, kPlayToTheEnd);
 // Inside the pause or under the result box: everything but the stop, which comes once a session.
-constexpr EventMix kNested = [] {
-  EventMix mix{};
-  mix[static_cast<std::size_t>(EventKind::PressOnUndrawnSide)] = 50;
-  mix[static_cast<std::size_t>(EventKind::PressAnywhere)] = 10;
-  mix[static_cast<std::size_t>(EventKind::PointerMove)] = 10;
-  mix[static_cast<std::size_t>(EventKind::PointerLeave)] = 3;
-  mix[static_cast<std::size_t>(EventKind::Arrow)] = 4;
-  mix[static_cast<std::size_t>(EventKind::PlayCursor)] = 3;
-  mix[static_cast<std::size_t>(EventKind::Paint)] = 10;
-  mix[static_cast<std::size_t>(EventKind::NewGame)] = 10;
-  mix[static_cast<std::size_t>(EventKind::NewSize)] = 10;
-  mix[static_cast<std::size_t>(EventKind::QueueForPause)] = 5;
-  mix[static_cast<std::size_t>(EventKind::QueueForResultBox)] = 5;
-  return mix;
-}();
+constexpr EventMix kNested = MixOf({{EventKind::PressOnUndrawnSide, 50},
+                                    {EventKind::PressAnywhere, 10},
+                                    {EventKind::PointerMove, 10},
+                                    {EventKind::PointerLeave, 3},
+                                    {EventKind::Arrow, 4},
+                                    {EventKind::PlayCursor, 3},
+                                    {EventKind::Paint, 10},
+                                    {EventKind::NewGame, 10},
+                                    {EventKind::NewSize, 10},
+                                    {EventKind::QueueForPause, 5},
+                                    {EventKind::QueueForResultBox, 5}});
 
 // Sessions of a window's life on the shared generator: a size file, games on random sizes, and
 // perhaps the stop. The toolkit checks the lattice at every point where the game hands it
@@ -156,7 +144,9 @@ class SoakDriver {
       events_.Deliver(events_.Next(kWithRestarts));
     }
     if (!toolkit_->Silent()) events_.Deliver(events_.Make(EventKind::Stop));
-    for (int n = 0; n < 50 && !toolkit_->Failed(); ++n) events_.Deliver(events_.Next(kWithRestarts));
+    for (int n = 0; n < 50 && !toolkit_->Failed(); ++n) {
+      events_.Deliver(events_.Next(kWithRestarts));
+    }
   }
 
   SeededChoices choices_;

@@ -9,7 +9,9 @@ int SeededChoices::Below(int n) {
   return static_cast<int>(random_() % static_cast<std::uint64_t>(n));
 }
 
-float SeededChoices::AnyFloat() { return std::bit_cast<float>(static_cast<std::uint32_t>(random_())); }
+float SeededChoices::AnyFloat() {
+  return std::bit_cast<float>(static_cast<std::uint32_t>(random_()));
+}
 
 int ByteChoices::Below(int n) {
   int value = Byte();

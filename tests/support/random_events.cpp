@@ -168,7 +168,9 @@ RandomEvents::Position RandomEvents::AnyPosition() {
                                        1e9f};
       constexpr int kCount = sizeof kOdd / sizeof kOdd[0];
       const float x = kOdd[choices_.Below(kCount)];
-      return {x, choices_.Below(2) == 0 ? kOdd[choices_.Below(kCount)] : choices_.Uniform(8, bottom)};
+      const float y =
+          choices_.Below(2) == 0 ? kOdd[choices_.Below(kCount)] : choices_.Uniform(8, bottom);
+      return {x, y};
     }
     case 5: {
       const float x = choices_.AnyFloat();
@@ -200,13 +202,16 @@ RandomEvents::Position RandomEvents::OnUndrawnSide() {
     }
   }
   if (undrawn.empty()) return AnyPosition();
-  const CellSide target = undrawn[static_cast<std::size_t>(choices_.Below(static_cast<int>(undrawn.size())))];
-  constexpr int kSteps = 2 * kCellUnits;
+  const auto nth = static_cast<std::size_t>(choices_.Below(static_cast<int>(undrawn.size())));
+  const CellSide target = undrawn[nth];
+  constexpr int kSteps = 2 * kCellUnits;  // half a unit each
   const int first = choices_.Below(kSteps * kSteps);
   for (int n = 0; n < kSteps * kSteps; ++n) {
-    const int step = (first + n) % (kSteps * kSteps);
-    const Position p{static_cast<float>(kCellUnits * target.xc) + 0.25f + 0.5f * static_cast<float>(step % kSteps),
-                     static_cast<float>(kCellUnits * target.yc) + 0.25f + 0.5f * static_cast<float>(step / kSteps)};
+    const int column = (first + n) % kSteps;
+    const int row = (first + n) / kSteps % kSteps;
+    const Position p{
+        static_cast<float>(kCellUnits * target.xc) + 0.25f + 0.5f * static_cast<float>(column),
+        static_cast<float>(kCellUnits * target.yc) + 0.25f + 0.5f * static_cast<float>(row)};
     if (SideAt(field.FieldWidth(), field.FieldHeight(), p.x, p.y) == target) return p;
   }
   return AnyPosition();  // the hit test gives the side no point of its cell: the toolkit will see

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -31,10 +32,22 @@ enum class EventKind {
   QueueForPause,      // the event after it arrives inside the computer's pause ...
   QueueForResultBox,  // ... or while the result box is up; it may queue one further in turn
 };
-inline constexpr std::size_t kEventKinds = static_cast<std::size_t>(EventKind::QueueForResultBox) + 1;
+inline constexpr std::size_t kEventKinds =
+    static_cast<std::size_t>(EventKind::QueueForResultBox) + 1;
 
 // How often each kind comes, in parts of the sum; the index is the kind.
 using EventMix = std::array<int, kEventKinds>;
+
+struct Weight {
+  EventKind kind;
+  int parts;
+};
+
+// `base` with the weights given; the kinds not named keep theirs.
+constexpr EventMix MixOf(std::initializer_list<Weight> weights, EventMix base = {}) {
+  for (const Weight weight : weights) base[static_cast<std::size_t>(weight.kind)] = weight.parts;
+  return base;
+}
 
 struct Event {
   std::string what;

@@ -178,7 +178,8 @@ class BoardWindowTest : public QObject {
           const QPoint first = PixelOf(view, {10, 10});
           const QPoint last = PixelOf(view, QPointF(tarvell::kCellUnits * (width + 1),
                                                     tarvell::kCellUnits * (height + 1)));
-          const bool onTheFrame = x <= first.x() || x >= last.x() || y <= first.y() || y >= last.y();
+          const bool onTheFrame =
+              x <= first.x() || x >= last.x() || y <= first.y() || y >= last.y();
           QVERIFY2(onTheFrame, qPrintable(QString("a black pixel at %1,%2 on a grid line")
                                               .arg(x)
                                               .arg(y)));
@@ -188,8 +189,8 @@ class BoardWindowTest : public QObject {
         box = box.united(QRect(x, y, 1, 1));
       }
     }
-    const double across = BoardView::kSidePixels / static_cast<double>(tarvell::ViewUnitsAcross(width));
-    const double down = BoardView::kSidePixels / static_cast<double>(tarvell::ViewUnitsAcross(height));
+    const double across = 1.0 * BoardView::kSidePixels / tarvell::ViewUnitsAcross(width);
+    const double down = 1.0 * BoardView::kSidePixels / tarvell::ViewUnitsAcross(height);
     const double diameter = 4 * std::min(across, down);
     for (const QRect& box : circles) {
       QVERIFY(!box.isEmpty());
