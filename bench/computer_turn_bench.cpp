@@ -1,5 +1,6 @@
-// Times the computer's choice of side, the literal search against the fast one, on the same
-// positions: a fresh and a middle game, and the cases hardest for either search.
+// Times the computer's choice of side and its captures, the literal search against the fast one,
+// on the same positions: a fresh and a middle game, the cases hardest for either search, and the
+// captures of whole played-out games.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,9 +8,11 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "benchmarks.h"
+#include "game/computer/captures.h"
 #include "game/computer/computer_move.h"
 #include "oracle/literal_computer.h"
 #include "positions/positions.h"
@@ -22,9 +25,15 @@ using tarvell::LatticePos;
 using tarvell::PlayField;
 using tarvell::RandomSource;
 
+// Whether each timed choice goes on from the draws of the one before, so that random attempts
+// are averaged over many draws, or starts again from the random source's fixed start, so that
+// every choice makes the same attempts.
+enum class Draws { GoOn, FromTheStart };
+
 struct NamedPosition {
   std::string name;
   PlayField field;
+  Draws draws = Draws::GoOn;
 };
 
 // The slowest position found for the fast search, among random lattices of every density: no
@@ -43,6 +52,8 @@ std::vector<NamedPosition> Positions() {
     named.push_back({"UpwardChain" + size, p::UpwardChain(n)});
   }
   named.push_back({"OneSafeSide30x30", p::OneSafeSide(30)});
+  // Two safe sides left late in a random game: thousands of attempts from the fixed start.
+  named.push_back({"FewSafeSides30x30", p::FewSafeSides(), Draws::FromTheStart});
   std::mt19937_64 rng(kDenseLatticeSeed);
   named.push_back({"DenseLattice30x30", p::RandomLattice(30, 30, kDenseLatticeDrawn, rng)});
   return named;
@@ -50,10 +61,11 @@ std::vector<NamedPosition> Positions() {
 
 using Choice = std::optional<LatticePos> (*)(const PlayField&, RandomSource&);
 
-// One random source for all the iterations, so that random attempts are averaged over many draws.
-void TimeChoice(benchmark::State& state, const PlayField& field, Choice choose) {
+void TimeChoice(benchmark::State& state, const PlayField& field, Choice choose, Draws draws) {
+  const RandomSource start;
   RandomSource random;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop variable is unused by design
+    if (draws == Draws::FromTheStart) random = start;
     auto side = choose(field, random);
     benchmark::DoNotOptimize(side);
   }
@@ -66,8 +78,19 @@ constexpr int kTailStates = 10000;
 // their attempts.
 constexpr int kDrawsBetweenStates = 3000;
 
+using Clock = std::chrono::steady_clock;
+
+double Micros(Clock::time_point start, Clock::time_point end) {
+  return std::chrono::duration<double, std::micro>(end - start).count();
+}
+
+void ReportMedianAndP99(benchmark::State& state, std::vector<double>& micros) {
+  std::ranges::sort(micros);
+  state.counters["median_us"] = micros[micros.size() / 2];
+  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+}
+
 void TimeChoiceTail(benchmark::State& state, const PlayField& field, Choice choose) {
-  using Clock = std::chrono::steady_clock;
   std::vector<double> micros;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop variable is unused by design
     micros.clear();
@@ -79,12 +102,38 @@ void TimeChoiceTail(benchmark::State& state, const PlayField& field, Choice choo
       auto side = choose(field, random);
       const auto end = Clock::now();
       benchmark::DoNotOptimize(side);
-      micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+      micros.push_back(Micros(start, end));
     }
   }
-  std::ranges::sort(micros);
-  state.counters["median_us"] = micros[micros.size() / 2];
-  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+  ReportMedianAndP99(state, micros);
+}
+
+// The captures at every turn of the computer in whole 30 by 30 games, timed one by one from the
+// lattice that the human's side left, split where the middle game stops: most turns capture
+// nothing or a cell or two, a few a long chain.
+constexpr int kCaptureGames = 10;
+
+enum class Stage { Middle, Late };
+using Captures = int (*)(PlayField&);
+
+void TimeCaptures(benchmark::State& state, Stage stage, Captures capture) {
+  std::vector<double> micros;
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop variable is unused by design
+    micros.clear();
+    for (int game = 1; game <= kCaptureGames; ++game) {
+      tarvell::positions::PlayOut(30, 30, game, [&](const PlayField& before, const PlayField&) {
+        if (tarvell::positions::InSecondHalf(before) != (stage == Stage::Late)) return false;
+        PlayField field = before;
+        const auto start = Clock::now();
+        const int taken = capture(field);
+        const auto end = Clock::now();
+        benchmark::DoNotOptimize(taken);
+        micros.push_back(Micros(start, end));
+        return false;
+      });
+    }
+  }
+  ReportMedianAndP99(state, micros);
 }
 
 }  // namespace
@@ -92,12 +141,12 @@ void TimeChoiceTail(benchmark::State& state, const PlayField& field, Choice choo
 namespace tarvell::bench {
 
 void RegisterComputerTurnBenchmarks() {
-  for (const auto& [name, field] : Positions()) {
+  for (const auto& [name, field, draws] : Positions()) {
     benchmark::RegisterBenchmark(("ComputerTurnLiteral/" + name).c_str(), TimeChoice, field,
-                                 oracle::LiteralChooseComputerSide)
+                                 oracle::LiteralChooseComputerSide, draws)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("ComputerTurn/" + name).c_str(), TimeChoice, field,
-                                 ChooseComputerSide)
+                                 ChooseComputerSide, draws)
         ->Unit(benchmark::kMicrosecond);
   }
   const PlayField middle = positions::MiddleGame(30, 30, kMiddleGameSeed);
@@ -109,6 +158,17 @@ void RegisterComputerTurnBenchmarks() {
                                ChooseComputerSide)
       ->Iterations(1)
       ->Unit(benchmark::kMillisecond);
+  for (const auto& [name, stage] : {std::pair{"Middle30x30", Stage::Middle},
+                                    std::pair{"Late30x30", Stage::Late}}) {
+    benchmark::RegisterBenchmark((std::string("CapturesLiteral/") + name).c_str(), TimeCaptures,
+                                 stage, oracle::LiteralMarkCompCells)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("Captures/") + name).c_str(), TimeCaptures, stage,
+                                 MarkCompCells)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  }
 }
 
 }  // namespace tarvell::bench

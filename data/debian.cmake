@@ -16,12 +16,19 @@ function(tarvell_gzip source output)
     VERBATIM)
 endfunction()
 
+# The game's page, and one for its size file, which sits beside the program as a command would.
 configure_file(tarvell.6.in ${CMAKE_CURRENT_BINARY_DIR}/man/tarvell.6 @ONLY)
+configure_file(tarvell.ini.5.in ${CMAKE_CURRENT_BINARY_DIR}/man/tarvell.ini.5 @ONLY)
 tarvell_gzip(${CMAKE_CURRENT_BINARY_DIR}/man/tarvell.6 ${CMAKE_CURRENT_BINARY_DIR}/tarvell.6.gz)
+tarvell_gzip(${CMAKE_CURRENT_BINARY_DIR}/man/tarvell.ini.5
+             ${CMAKE_CURRENT_BINARY_DIR}/tarvell.ini.5.gz)
 tarvell_gzip(${CMAKE_CURRENT_SOURCE_DIR}/changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
 add_custom_target(tarvell_debian_docs ALL
-                  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/tarvell.6.gz ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+                  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/tarvell.6.gz
+                          ${CMAKE_CURRENT_BINARY_DIR}/tarvell.ini.5.gz
+                          ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tarvell.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tarvell.ini.5.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man5)
 
 # The notice and the licence come from LICENSE, so the two never differ.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)

@@ -1,5 +1,6 @@
-// Fuzzes the size file's reader: any bytes, as text and as the file itself, give nothing or the
-// size 1..30 by 1..30 that a plain reading finds at their start.
+// Fuzzes the size file's reader: any bytes, as text and as the file itself (also stretched past
+// the read limit), give nothing or the size 1..30 by 1..30 that a plain reading finds at their
+// start.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -34,6 +35,9 @@ class PlainReading {
     return FieldSize{static_cast<std::int16_t>(*width), static_cast<std::int16_t>(*height)};
   }
 
+  // After Size: just past the height's last digit.
+  std::size_t End() const { return at_; }
+
  private:
   void SkipBlanks() {
     while (at_ < text_.size() && std::string_view(" \t\r\n").find(text_[at_]) != std::string_view::npos) {
@@ -62,7 +66,7 @@ std::string Describe(const std::optional<FieldSize>& size) {
 }
 
 // Writing the file costs far more than reading it: the file's own path is tried on short
-// inputs, which are all a size file needs.
+// inputs, which are all a size file needs, as they stand and stretched past the read limit.
 constexpr std::size_t kLongestFileWritten = 64;
 
 // One folder for the whole run of the fuzzer.
@@ -79,6 +83,29 @@ std::optional<FieldSize> ReadAsFile(std::string_view content) {
   return ReadSizeFile(Folder().path().string());
 }
 
+// What a file gives, read plainly: its size, when both numbers end within the bytes read.
+std::optional<FieldSize> PlainFileReading(std::string_view content) {
+  PlainReading reading(content);
+  const auto size = reading.Size();
+  if (!size || reading.End() > kSizeFileBytesRead) return std::nullopt;
+  return size;
+}
+
+// A file longer than the read limit, from an input of three bytes or more: the first chooses
+// where in the rest a run of the second goes, and the third how many bytes before the limit the
+// rest goes on after the run, so that what follows the run straddles the limit.
+std::optional<std::string> Stretched(std::string_view input) {
+  if (input.size() < 3) return std::nullopt;
+  const std::string_view rest = input.substr(3);
+  const std::size_t at = static_cast<unsigned char>(input[0]) % (rest.size() + 1);
+  const std::size_t resumeAt = kSizeFileBytesRead - static_cast<unsigned char>(input[2]) % 16;
+  const std::size_t run = resumeAt > at ? resumeAt - at : 0;
+  std::string content(rest.substr(0, at));
+  content.append(run, input[1]);
+  content.append(rest.substr(at));
+  return content;
+}
+
 }  // namespace
 }  // namespace tarvell::fuzz
 
@@ -91,10 +118,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(parsed == expected, [&] {
     return "the reader gives " + Describe(parsed) + ", a plain reading " + Describe(expected);
   });
-  if (size <= kLongestFileWritten) {
-    const auto read = ReadAsFile(content);
-    Require(read == parsed, [&] {
-      return "the file gives " + Describe(read) + ", its content " + Describe(parsed);
+  if (size > kLongestFileWritten) return 0;
+  const auto read = ReadAsFile(content);
+  Require(read == parsed, [&] {
+    return "the file gives " + Describe(read) + ", its content " + Describe(parsed);
+  });
+  if (const auto stretched = Stretched(content)) {
+    const auto readStretched = ReadAsFile(*stretched);
+    const auto plainStretched = PlainFileReading(*stretched);
+    Require(readStretched == plainStretched, [&] {
+      return "the stretched file of " + std::to_string(stretched->size()) + " bytes gives " +
+             Describe(readStretched) + ", a plain reading " + Describe(plainStretched);
     });
   }
   return 0;

@@ -16,6 +16,7 @@ packages=(
   lintian devscripts
   clang-tidy
   clang libclang-rt-14-dev
+  libxcb1-dev xvfb python3-xlib
   python3
 )
 

@@ -1,6 +1,7 @@
 // Tarvell: dots and boxes, one human against the computer.
 #include <QApplication>
 
+#include "ui/destroyed_window_watcher.h"
 #include "ui/main_window.h"
 #include "ui/qt_translations.h"
 
@@ -9,6 +10,8 @@ int main(int /*argc*/, char* argv[]) {
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   tarvell::ui::InstallRussianQtTexts(app);
+  tarvell::ui::DestroyedWindowWatcher watcher;
+  app.installNativeEventFilter(&watcher);
   tarvell::ui::MainWindow window;
   window.show();
   return QApplication::exec();

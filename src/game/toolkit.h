@@ -45,7 +45,8 @@ class Toolkit {
   virtual void PumpEventsFor(double seconds) = 0;
   // Seconds on a clock that only goes forward.
   virtual double MonotonicSeconds() = 0;
-  // The folder of the program's executable, without a trailing separator.
+  // The real folder of the program's executable, without a trailing separator; empty when it
+  // cannot be found.
   virtual std::string ProgramFolder() = 0;
 };
 

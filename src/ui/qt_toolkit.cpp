@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "board_view.h"
 #include "message_boxes.h"
@@ -38,6 +40,12 @@ double QtToolkit::MonotonicSeconds() {
 }
 
 std::string QtToolkit::ProgramFolder() {
+  // The running executable's real path as the kernel keeps it, byte for byte: Qt's own path is
+  // empty when a folder's name is not valid in the local encoding.
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) return executable.parent_path().string();
+  // Without /proc, Qt's path in the local encoding; empty when Qt cannot tell it either.
   return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
 }
 

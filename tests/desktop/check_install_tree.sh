@@ -23,8 +23,15 @@ expect_file share/applications/tarvell.desktop
 expect_file share/metainfo/io.github.tarvell.tarvell.metainfo.xml
 expect_file share/icons/hicolor/scalable/apps/tarvell.svg
 expect_file share/man/man6/tarvell.6.gz
+expect_file share/man/man5/tarvell.ini.5.gz
 expect_file share/doc/tarvell/copyright
 expect_file share/doc/tarvell/changelog.gz
+
+# The size file: the configuration in /etc, and a link to it beside the program, where it is read.
+[ -f "$stage/etc/tarvell.ini" ] || { echo "missing: /etc/tarvell.ini"; failures=$((failures + 1)); }
+link=$(readlink "$root/games/tarvell.ini" || true)
+[ "$link" = /etc/tarvell.ini ] ||
+  { echo "/usr/games/tarvell.ini is '$link', not a link to /etc/tarvell.ini"; failures=$((failures + 1)); }
 
 # A PNG keeps its width and height as two big-endian 32-bit numbers from byte 16 on; a theme that
 # finds a picture of another size in a size folder scales it, blurred.

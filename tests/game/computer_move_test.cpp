@@ -48,17 +48,26 @@ void ExpectSameCaptures(PlayField& field) {
   ASSERT_TRUE(field.Values() == literal.Values()) << PositionText(literal);
 }
 
-// Both choices from copies of one random source in one state; afterwards their next values must
-// agree too, so that both used up the same draws. The source moves on as the fast one left it.
+// How many draws take the source from `from` to `to`; -1 when it is not within the longest run
+// of attempts any case here makes.
+int DrawsBetween(RandomSource from, const RandomSource& to) {
+  constexpr int kMostDraws = 1 << 24;
+  for (int draws = 0; draws <= kMostDraws; ++draws) {
+    if (from == to) return draws;
+    from.NextUniform();
+  }
+  return -1;
+}
+
+// Both choices from copies of one random source in one state: the same side, and the same number
+// of draws used up. The source moves on as the fast one left it.
 std::optional<LatticePos> ExpectSameChoice(const PlayField& field, RandomSource& random) {
   RandomSource fastRandom = random;
   RandomSource literalRandom = random;
   const auto fast = ChooseComputerSide(field, fastRandom);
   const auto literal = LiteralChooseComputerSide(field, literalRandom);
   EXPECT_EQ(fast, literal) << PositionText(field);
-  RandomSource fastNext = fastRandom;
-  RandomSource literalNext = literalRandom;
-  EXPECT_EQ(fastNext.NextUniform(), literalNext.NextUniform())
+  EXPECT_EQ(DrawsBetween(random, fastRandom), DrawsBetween(random, literalRandom))
       << "the two searches used up different numbers of draws\n" << PositionText(field);
   random = fastRandom;
   return fast;
@@ -211,6 +220,21 @@ TEST(HardPositions, FastChoiceMatchesTheLiteralSearch) {
   }
   std::mt19937_64 rng(kBaseSeed);
   ExpectSameChoice(positions::RandomLattice(30, 30, 0.65, rng), random);
+  // From the fixed start, as the benchmark times it, and from wherever the source now is.
+  RandomSource fixedStart;
+  ExpectSameChoice(positions::FewSafeSides(), fixedStart);
+  ExpectSameChoice(positions::FewSafeSides(), random);
+}
+
+// What the benchmark's late game is for: two safe sides, and thousands of attempts to find one
+// from the random source's fixed start.
+TEST(HardPositions, FewSafeSidesTakesThousandsOfAttemptsFromTheFixedStart) {
+  const PlayField field = positions::FewSafeSides();
+  EXPECT_EQ(positions::SafeSideCount(field), 2);
+  const RandomSource fixedStart;
+  RandomSource random = fixedStart;
+  ChooseComputerSide(field, random);
+  EXPECT_GE(DrawsBetween(fixedStart, random), 3 * 1000);
 }
 
 // --- Hand-made cases -----------------------------------------------------------------------

@@ -130,8 +130,8 @@ TEST_F(ReadSizeFileTest, AHugeFileGivesTheSizeItStartsWith) {
   EXPECT_EQ(Read(), Size(7, 5));
 }
 
-// Only the first kSizeFileBytesRead bytes are read: numbers beyond them are not seen, and a
-// height that runs up to their end could go on, so it does not count either.
+// Both numbers must end within the first kSizeFileBytesRead bytes; what follows the height there
+// is read as in a short file, whether it is the end of the file, a line break or more of it.
 TEST_F(ReadSizeFileTest, OnlyTheStartOfALongFileIsRead) {
   const auto blanks = [](std::size_t n) { return std::string(n, ' '); };
   struct Case {
@@ -142,7 +142,16 @@ TEST_F(ReadSizeFileTest, OnlyTheStartOfALongFileIsRead) {
   const Case cases[] = {
       {"the size ends just inside", blanks(kSizeFileBytesRead - 4) + "7,5 and more", Size(7, 5)},
       {"a file that ends with the size", blanks(kSizeFileBytesRead - 3) + "7,5", Size(7, 5)},
-      {"the height runs up to the end", blanks(kSizeFileBytesRead - 3) + "7,53 more", std::nullopt},
+      {"a line break after the size at the limit", blanks(kSizeFileBytesRead - 3) + "7,5\n",
+       Size(7, 5)},
+      {"blanks between the numbers up to the limit",
+       "7," + blanks(kSizeFileBytesRead - 3) + "5\n", Size(7, 5)},
+      {"text after the size at the limit", blanks(kSizeFileBytesRead - 3) + "7,5 and more",
+       Size(7, 5)},
+      {"the height goes on past the limit", blanks(kSizeFileBytesRead - 3) + "7,05", std::nullopt},
+      {"a fraction past the limit", blanks(kSizeFileBytesRead - 3) + "7,5.5", std::nullopt},
+      {"the height too big past the limit", blanks(kSizeFileBytesRead - 3) + "7,53 more",
+       std::nullopt},
       {"the size lies beyond", blanks(kSizeFileBytesRead) + "7,5", std::nullopt},
   };
   for (const Case& c : cases) {
@@ -153,6 +162,18 @@ TEST_F(ReadSizeFileTest, OnlyTheStartOfALongFileIsRead) {
 
 TEST_F(ReadSizeFileTest, AMissingFolderGivesNothing) {
   EXPECT_EQ(ReadSizeFile((folder_.path() / "gone").string()), std::nullopt);
+}
+
+// A program whose folder could not be found must not read the working directory's size file.
+TEST_F(ReadSizeFileTest, AFolderThatIsNoAbsolutePathGivesNothing) {
+  Write("7,5");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder_.path());
+  const auto unnamed = ReadSizeFile("");
+  const auto relative = ReadSizeFile(".");
+  std::filesystem::current_path(before);
+  EXPECT_EQ(unnamed, std::nullopt);
+  EXPECT_EQ(relative, std::nullopt);
 }
 
 }  // namespace

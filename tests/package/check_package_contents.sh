@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the package's control fields and that it holds the game where Debian keeps games, with
-# its manual page, copyright file and changelog.
+# its size file in /etc, its manual pages, copyright file and changelog.
 # Usage: check_package_contents.sh DEB_DIR
 set -euo pipefail
 debs=("$1"/tarvell_*.deb)
@@ -29,8 +29,11 @@ expect_field Depends '(^|, )libc6 \(>= '
 long=$(dpkg-deb -f "$deb" Description | awk 'length($0) > 80')
 [ -z "$long" ] || fail "description lines longer than 80 columns: $long"
 
-contents=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
+# Each path, a link with " -> " and its target.
+listing=$(dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }')
+contents=$(sed 's/ -> .*//' <<<"$listing")
 for path in ./usr/games/tarvell ./usr/share/man/man6/tarvell.6.gz \
+            ./usr/share/man/man5/tarvell.ini.5.gz \
             ./usr/share/doc/tarvell/copyright ./usr/share/doc/tarvell/changelog.gz \
             ./usr/share/applications/tarvell.desktop \
             ./usr/share/icons/hicolor/48x48/apps/tarvell.png \
@@ -38,8 +41,16 @@ for path in ./usr/games/tarvell ./usr/share/man/man6/tarvell.6.gz \
             ./usr/share/metainfo/io.github.tarvell.tarvell.metainfo.xml; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
-outside=$(grep -vE '^\./usr/(games|share)/' <<<"$contents" | grep -vxE '\./(usr/)?' || true)
-[ -z "$outside" ] || fail "the package installs outside /usr/games and /usr/share: $outside"
+outside=$(grep -vE '^\./usr/(games|share)/' <<<"$contents" |
+  grep -vxE '\./(usr/|etc/|etc/tarvell\.ini)?' || true)
+[ -z "$outside" ] ||
+  fail "the package installs outside /usr/games, /usr/share and /etc/tarvell.ini: $outside"
+
+# The size file: a configuration file in /etc, the only one, and a link to it beside the program.
+conffiles=$(dpkg-deb -I "$deb" conffiles 2>/dev/null || true)
+[ "$conffiles" = /etc/tarvell.ini ] || fail "the configuration files are '$conffiles', not /etc/tarvell.ini"
+grep -qxF './usr/games/tarvell.ini -> /etc/tarvell.ini' <<<"$listing" ||
+  fail "/usr/games/tarvell.ini is no link to /etc/tarvell.ini"
 
 # The documents are what their names say: a manual page that names the game and the size file,
 # a machine-readable copyright file with the licence, a changelog of this version.
@@ -47,9 +58,10 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 manual=$(zcat "$unpacked/usr/share/man/man6/tarvell.6.gz" 2>/dev/null || true)
-for text in '^\.TH TARVELL 6 ' '^\.SH FILES' '/usr/games/tarvell\.ini'; do
+for text in '^\.TH TARVELL 6 ' '^\.SH FILES' '^\.I /etc/tarvell\.ini$'; do
   grep -qE "$text" <<<"$manual" || fail "the manual page lacks '$text'"
 done
+[ "$(cat "$unpacked/etc/tarvell.ini" 2>/dev/null)" = 5,5 ] || fail "/etc/tarvell.ini does not hold 5,5"
 copyright="$unpacked/usr/share/doc/tarvell/copyright"
 for text in '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
             '^Copyright: [0-9]{4} ' '^License: Expat$' '^ Permission is hereby granted'; do

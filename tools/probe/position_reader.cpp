@@ -10,8 +10,8 @@
 namespace tarvell::probe {
 namespace {
 
-// Longer than any lattice row, so that what is kept of a longer line still shows it is too long.
-constexpr std::size_t kLongestLineKept = 2 * kMaxFieldSize + 2;
+// A size line or a blank line as long as the longest lattice row and one more character.
+constexpr std::size_t kLongestLine = 2 * kMaxFieldSize + 2;
 
 bool IsBlank(const std::string& line) {
   return line.find_first_not_of(" \t") == std::string::npos;
@@ -35,33 +35,33 @@ std::optional<int> FieldSize(const std::string& word) {
 
 }  // namespace
 
-bool PositionReader::ReadLine() {
+bool PositionReader::ReadLine(std::size_t longest) {
   line_.clear();
-  lineLength_ = 0;
+  lineCutShort_ = false;
   char c = 0;
   bool any = false;
-  while (in_.get(c)) {
+  // Up to the longest line, a "\r" before its line break and one character that shows it is
+  // longer: reading further could not make the line right, and an endless line would never end.
+  while (line_.size() < longest + 2 && in_.get(c)) {
     any = true;
     if (c == '\n') break;
-    if (line_.size() < kLongestLineKept) line_ += c;
-    ++lineLength_;
+    line_ += c;
   }
   if (!any) return false;
   ++lineNumber_;
-  if (!line_.empty() && line_.back() == '\r' && lineLength_ == line_.size()) {
-    line_.pop_back();
-    --lineLength_;
-  }
+  const bool ended = c == '\n' || in_.eof();
+  if (ended && !line_.empty() && line_.back() == '\r') line_.pop_back();
+  lineCutShort_ = !ended;
   return true;
 }
 
 std::optional<PlayField> PositionReader::Next() {
   do {
-    if (!ReadLine()) return std::nullopt;
-  } while (IsBlank(line_));
+    if (!ReadLine(kLongestLine)) return std::nullopt;
+  } while (!lineCutShort_ && IsBlank(line_));
 
   const auto words = Words(line_);
-  if (lineLength_ != line_.size() || words.size() != 2) {
+  if (lineCutShort_ || words.size() != 2) {
     throw PositionError(lineNumber_, "expected the field size: width and height");
   }
   const auto width = FieldSize(words[0]);
@@ -79,14 +79,15 @@ PlayField PositionReader::ReadLattice(int width, int height) {
   const int rows = field.LatticeRows();
   const int firstRowLine = lineNumber_ + 1;
   for (int j = 1; j <= rows; ++j) {
-    if (!ReadLine()) {
+    if (!ReadLine(static_cast<std::size_t>(columns))) {
       throw PositionError(lineNumber_ + 1, "the position ends after " + std::to_string(j - 1) +
                                                " of its " + std::to_string(rows) +
                                                " lattice rows");
     }
-    if (lineLength_ != static_cast<std::size_t>(columns)) {
-      throw PositionError(lineNumber_, "expected " + std::to_string(columns) +
-                                           " characters, found " + std::to_string(lineLength_));
+    if (lineCutShort_ || line_.size() != static_cast<std::size_t>(columns)) {
+      const std::string found = lineCutShort_ ? "more" : std::to_string(line_.size());
+      throw PositionError(lineNumber_,
+                          "expected " + std::to_string(columns) + " characters, found " + found);
     }
     for (int i = 1; i <= columns; ++i) {
       const char value = line_[i - 1];

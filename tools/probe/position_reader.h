@@ -26,7 +26,8 @@ class PositionError : public std::runtime_error {
 // A position is a line "W H" (1 to 30 each), then 2H + 1 lines of 2W + 1 characters 0 to 3:
 // the lattice, top row first, each row from the left. The border must be drawn (1), inner dots
 // empty (0), sides 0 or 1, cell centres 0, 2 or 3, and a taken cell must have all four sides.
-// Blank lines between positions are skipped.
+// Blank lines between positions are skipped. No line may be longer than the longest lattice row
+// and one character: a longer one is refused as soon as that shows, however long it goes on.
 class PositionReader {
  public:
   explicit PositionReader(std::istream& in) : in_(in) {}
@@ -36,14 +37,15 @@ class PositionReader {
 
  private:
   // One line without its line break (a final "\r" is dropped too); false at the end of input.
-  // Keeps only the first characters of a very long line, and its length.
-  bool ReadLine();
+  // A line longer than `longest` characters and a "\r" is read no further than the character
+  // that shows it, and marked cut short.
+  bool ReadLine(std::size_t longest);
   PlayField ReadLattice(int width, int height);
 
   std::istream& in_;
   int lineNumber_ = 0;
   std::string line_;
-  std::size_t lineLength_ = 0;
+  bool lineCutShort_ = false;
 };
 
 }  // namespace tarvell::probe

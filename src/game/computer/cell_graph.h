@@ -1,5 +1,5 @@
 // The untaken cells and the empty sides between them, read once from the lattice: what the
-// computer's captures and its search work on instead of passes over the whole lattice.
+// computer's search for the least damage works on instead of passes over the whole lattice.
 #pragma once
 
 #include <array>

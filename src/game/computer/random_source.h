@@ -19,6 +19,9 @@ class RandomSource {
   // Moves on as far as `count` draws would, without working out values nobody looks at.
   void Discard(int count) { state_ += static_cast<std::uint64_t>(count) * kIncrement; }
 
+  // Equal sources give the same values from here on.
+  friend bool operator==(const RandomSource&, const RandomSource&) = default;
+
  private:
   static constexpr std::uint64_t kIncrement = 0x9E3779B97F4A7C15;
 

@@ -1,10 +1,20 @@
 // The sides the computer may draw without handing the human a cell, and the random pick of one.
 #include "game/computer/safe_sides.h"
 
+#include <array>
 #include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 
 namespace tarvell {
 namespace {
+
+// Attempts made straight on the lattice before the cells are sorted out once: on a 30 by 30 field
+// these cost about what the sorting does (under a microsecond), and all but about one choice in a
+// thousand in the middle game end within them. Where safe sides are rare, each further attempt is
+// then a look-up.
+constexpr int kDirectAttempts = 64;
 
 bool InField(const PlayField& field, int xc, int yc) {
   return xc >= 1 && xc <= field.FieldWidth() && yc >= 1 && yc <= field.FieldHeight();
@@ -14,26 +24,76 @@ bool UntakenWithAtLeast(const PlayField& field, int xc, int yc, int drawn) {
   return field.CellCode(xc, yc) == kEmpty && field.GetMarks(xc, yc) >= drawn;
 }
 
-#ifndef NDEBUG
-// The safety test as a move would see it, on a copy: the cell has fewer than two sides, the side
-// is empty, and once it is drawn no untaken cell of the cell's 3 by 3 block has three or more.
-bool PassesTheSafetyTest(PlayField field, int xc, int yc, int k) {
-  const LatticePos side = SidePosition(xc, yc, k);
-  if (field.GetMarks(xc, yc) >= 2 || field(side) != kEmpty) return false;
-  field(side) = kDrawn;
-  for (int nx = xc - 1; nx <= xc + 1; ++nx) {
-    for (int ny = yc - 1; ny <= yc + 1; ++ny) {
-      if (InField(field, nx, ny) && UntakenWithAtLeast(field, nx, ny, 3)) return false;
+// Each cell judged afresh by every attempt that lands on it; every column may hold a safe side.
+class JudgedEachTime {
+ public:
+  explicit JudgedEachTime(const PlayField& field) : field_(field) {}
+  static bool ColumnMayHold(int /*xc*/) { return true; }
+  unsigned Directions(int xc, int yc) const { return SafeDirections(field_, xc, yc); }
+
+ private:
+  const PlayField& field_;
+};
+
+// Each cell judged at most once. The cells that fail the safety test's first step are known at
+// once, and a column is known to hold no safe side once all its cells are judged.
+class JudgedOnce {
+ public:
+  explicit JudgedOnce(const PlayField& field) : field_(field) {
+    for (int xc = 1; xc <= field.FieldWidth(); ++xc) {
+      for (int yc = 1; yc <= field.FieldHeight(); ++yc) {
+        if (!MayHaveSafeSide(field, xc, yc)) continue;  // stays judged: no safe side
+        verdict_[Index(xc, yc)] = kUnjudged;
+        ++unsettled_[xc];
+      }
     }
   }
-  return true;
+  bool ColumnMayHold(int xc) const { return unsettled_[xc] != 0; }
+  unsigned Directions(int xc, int yc) {
+    std::uint8_t& verdict = verdict_[Index(xc, yc)];
+    if (verdict == kUnjudged) {
+      // Unjudged cells passed the first step.
+      verdict = static_cast<std::uint8_t>(SafeDirectionsOfOpenCell(field_, xc, yc));
+      if (verdict == 0) --unsettled_[xc];
+    }
+    return verdict;
+  }
+
+ private:
+  static constexpr std::uint8_t kUnjudged = 0xFF;
+  static int Index(int xc, int yc) { return (xc - 1) * kMaxFieldSize + (yc - 1); }
+
+  const PlayField& field_;
+  std::array<std::uint8_t, std::size_t{kMaxFieldSize} * kMaxFieldSize> verdict_{};
+  // Per column, the cells that may still have a safe side.
+  std::array<std::int16_t, kMaxFieldSize + 1> unsettled_{};
+};
+
+// One attempt: column, row and direction drawn in this order, as always. A draw whose value can
+// no longer matter, once the column or the cell is known to hold no safe side, is stepped over
+// rather than worked out; the source ends in the same state either way.
+template <typename Judge>
+std::optional<LatticePos> Attempt(const PlayField& field, RandomSource& random, Judge& judge) {
+  const int xc = random.NextBelow(field.FieldWidth()) + 1;
+  if (!judge.ColumnMayHold(xc)) {
+    random.Discard(2);
+    return std::nullopt;
+  }
+  const int yc = random.NextBelow(field.FieldHeight()) + 1;
+  const unsigned directions = judge.Directions(xc, yc);
+  if (directions == 0) {
+    random.Discard(1);
+    return std::nullopt;
+  }
+  const int k = random.NextBelow(4);
+  if (((directions >> k) & 1u) == 0) return std::nullopt;
+  assert((SafeDirections(field, xc, yc) >> k) & 1u);
+  return SidePosition(xc, yc, k);
 }
-#endif
 
 }  // namespace
 
-unsigned SafeDirections(const PlayField& field, int xc, int yc) {
-  if (field.GetMarks(xc, yc) >= 2) return 0;  // else one more leaves the cell at two at most
+unsigned SafeDirectionsOfOpenCell(const PlayField& field, int xc, int yc) {
   unsigned directions = 0;
   for (int k = 0; k < 4; ++k) {
     if (field(SidePosition(xc, yc, k)) != kEmpty) continue;
@@ -63,16 +123,13 @@ bool AnySafeSide(const PlayField& field) {
 }
 
 LatticePos RandomSafeSide(const PlayField& field, RandomSource& random) {
-  // The random pick among safe sides. Every attempt draws its column, row and direction before
-  // anything is looked at, so the draws never depend on the position.
+  JudgedEachTime judgedEachTime(field);
+  for (int attempt = 0; attempt < kDirectAttempts; ++attempt) {
+    if (const auto side = Attempt(field, random, judgedEachTime)) return *side;
+  }
+  JudgedOnce judgedOnce(field);
   for (;;) {
-    const int xc = random.NextBelow(field.FieldWidth()) + 1;
-    const int yc = random.NextBelow(field.FieldHeight()) + 1;
-    const int k = random.NextBelow(4);
-    if ((SafeDirections(field, xc, yc) >> k) & 1u) {
-      assert(PassesTheSafetyTest(field, xc, yc, k));
-      return SidePosition(xc, yc, k);
-    }
+    if (const auto side = Attempt(field, random, judgedOnce)) return *side;
   }
 }
 

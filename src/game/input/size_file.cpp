@@ -76,20 +76,19 @@ std::optional<FieldSize> ParseSizeFile(std::string_view content) {
 }
 
 std::optional<FieldSize> ReadSizeFile(const std::string& folder) {
+  // Only the program's own folder counts: a relative path would name the working directory's.
   const std::filesystem::path path = std::filesystem::path(folder) / kSizeFileName;
+  if (!path.is_absolute()) return std::nullopt;
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
-  std::string start(kSizeFileBytesRead, '\0');
+  // One byte beyond the limit shows whether a height that ends at the limit goes on.
+  std::string start(kSizeFileBytesRead + 1, '\0');
   file.read(start.data(), static_cast<std::streamsize>(start.size()));
   start.resize(static_cast<std::size_t>(file.gcount()));
-  const bool cutShort = start.size() == kSizeFileBytesRead &&
-                        file.peek() != std::ifstream::traits_type::eof();
   const auto leading = ParseLeadingSize(start);
-  if (!leading) return std::nullopt;
-  // A height that reaches the end of what was read might go on with more digits in the file.
-  if (cutShort && leading->end == start.size()) return std::nullopt;
+  if (!leading || leading->end > kSizeFileBytesRead) return std::nullopt;
   return leading->size;
 }
 

@@ -27,10 +27,10 @@ struct FieldSize {
 // nothing.
 std::optional<FieldSize> ParseSizeFile(std::string_view content);
 
-// The size that the size file in the folder starts with, read from its first kSizeFileBytesRead
-// bytes; nothing when there is no such file, it cannot be read, or its start says no size. A
-// height that runs up to the end of those bytes in a longer file gives nothing too, since it
-// might go on. The file is only read, never held open.
+// The size that the size file in the folder starts with, when both numbers end within its first
+// kSizeFileBytesRead bytes (the byte after the height is read too, to see that it ends there);
+// nothing when the folder is not an absolute path, there is no such file, it cannot be read, or
+// its start says no size. The file is only read, never held open.
 std::optional<FieldSize> ReadSizeFile(const std::string& folder);
 
 }  // namespace tarvell
