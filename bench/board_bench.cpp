@@ -31,14 +31,6 @@ using tarvell::PlayField;
 using tarvell::Side;
 using tarvell::ui::BoardView;
 
-// The board units of a field, as a new game sets them.
-void SetBoardUnits(tarvell::Surface& surface, const PlayField& field) {
-  surface.SetUserCoordinates(
-      tarvell::kViewOrigin, tarvell::kViewOrigin,
-      static_cast<float>(tarvell::kCellUnits * field.FieldWidth() + tarvell::kViewExtraUnits),
-      static_cast<float>(tarvell::kCellUnits * field.FieldHeight() + tarvell::kViewExtraUnits));
-}
-
 // Whatever the view asked of the window system reaches the offscreen screen.
 void ShowWhatWasDrawn() { QCoreApplication::processEvents(); }
 
@@ -57,7 +49,7 @@ void TimeDrawField(benchmark::State& state, int width, int height, int scale, bo
   const auto marked = lastSide ? SomeDrawnInnerSide(field) : std::nullopt;
   BoardView view;
   view.SetScale(scale);
-  SetBoardUnits(view, field);
+  tarvell::MapOntoField(view, field.FieldWidth(), field.FieldHeight());
   view.SetPenWidth(1);
   view.show();
   ShowWhatWasDrawn();
@@ -162,7 +154,7 @@ void TimeDrawFloor(benchmark::State& state, int size) {
       tarvell::positions::MiddleGame(size, size, tarvell::bench::kMiddleGameSeed);
   SideLines sides;
   tarvell::DrawField(field, sides);
-  const double scale = BoardView::kSidePixels / (tarvell::kCellUnits * size + 5.0);
+  const double scale = 1.0 * BoardView::kSidePixels / tarvell::ViewUnitsAcross(size);
   const QTransform toPixels(scale, 0, 0, scale, -tarvell::kViewOrigin * scale,
                             -tarvell::kViewOrigin * scale);
   std::vector<QLineF> grey;

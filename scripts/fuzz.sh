@@ -18,10 +18,17 @@ cmake --preset fuzz >/dev/null
 echo "== building the fuzz targets"
 cmake --build --preset fuzz --parallel
 
-export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
+# The sanitizers' options are those of the sanitizer build's test preset, so that the same report
+# fails a test there and stops a fuzzer here.
+eval "$(python3 -c '
+import json, shlex
+presets = json.load(open("CMakePresets.json"))
+sanitize = next(p for p in presets["testPresets"] if p["name"] == "sanitize")
+for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS"):
+    print("export %s=%s" % (name, shlex.quote(sanitize["environment"][name])))
+')"
 # The size file target writes a file for every input: in memory, where /dev/shm allows it.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 failed=()
 for entry in "${targets[@]}"; do
   name=${entry%%:*}

@@ -2,6 +2,9 @@
 # Installs the Debian packages that building, playing and testing Tarvell need, when missing.
 set -euo pipefail
 
+# A script that has installed them already runs the others with this set: once is enough.
+if [ -n "${TARVELL_DEPS_INSTALLED:-}" ]; then exit 0; fi
+
 packages=(
   cmake ninja-build g++
   qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libgl-dev
@@ -16,6 +19,7 @@ packages=(
   libxcb1-dev xvfb python3-xlib x11-utils
   orca at-spi2-core dbus openbox xdotool
   imagemagick optipng
+  python3
 )
 
 missing=()

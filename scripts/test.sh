@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
+export TARVELL_DEPS_INSTALLED=1
 scripts/build.sh
 echo "== running the tests"
 ctest --preset everyday --parallel "$(nproc)"

@@ -24,10 +24,7 @@ void SettleFieldSize(PlayField& playField, const std::string& programFolder) {
 void StartNewGame(PlayField& playField, Surface& surface, const std::string& programFolder) {
   surface.ClearSurface();
   SettleFieldSize(playField, programFolder);
-  surface.SetUserCoordinates(
-      static_cast<float>(kViewOrigin), static_cast<float>(kViewOrigin),
-      static_cast<float>(kCellUnits * playField.FieldWidth() + kViewExtraUnits),
-      static_cast<float>(kCellUnits * playField.FieldHeight() + kViewExtraUnits));
+  MapOntoField(surface, playField.FieldWidth(), playField.FieldHeight());
   playField.ResetBlock();
   DrawField(playField, surface);
 }

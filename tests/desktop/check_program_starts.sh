@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Starts the real program headless and checks it is still running, not crashed, after a while.
+# Starts the real program and checks it is still running, not crashed, after a while; the test
+# runs it headless.
 # Usage: check_program_starts.sh PROGRAM
 set -uo pipefail
-QT_QPA_PLATFORM=offscreen timeout 3 "$1"
+timeout 3 "$1"
 status=$?
 # The game never ends by itself, so the timeout ending it (124) is the good outcome.
 if [ "$status" -ne 124 ]; then

@@ -68,7 +68,7 @@ TEST_F(GameTurnTest, ASideThatClosesNothingIsAnsweredByOneComputerSide) {
   EXPECT_GE(toolkit_.pumps(), 1);
   EXPECT_TRUE(toolkit_.messages().empty());
   // The computer's captures redraw twice, its move once and the sequence once more.
-  EXPECT_EQ(toolkit_.CountCalls("pen 1"), 4);
+  EXPECT_EQ(toolkit_.CountCalls("end redraw"), 4);
 }
 
 TEST_F(GameTurnTest, ClosingACellGivesItToTheHumanWhoMovesAgain) {
@@ -77,7 +77,7 @@ TEST_F(GameTurnTest, ClosingACellGivesItToTheHumanWhoMovesAgain) {
   EXPECT_EQ(field().CellCode(2, 2), kHumanCell);
   EXPECT_EQ(DrawnSides(), 12 + 4);  // no computer side
   EXPECT_EQ(toolkit_.pumps(), 0);
-  EXPECT_EQ(toolkit_.CountCalls("pen 1"), 1);
+  EXPECT_EQ(toolkit_.CountCalls("end redraw"), 1);
 }
 
 TEST_F(GameTurnTest, ASideThatClosesTwoCellsGivesBothWithARedrawEach) {
@@ -86,7 +86,7 @@ TEST_F(GameTurnTest, ASideThatClosesTwoCellsGivesBothWithARedrawEach) {
   Click(2, 1, Side::Bottom);
   EXPECT_EQ(field().CellCode(2, 1), kHumanCell);
   EXPECT_EQ(field().CellCode(2, 2), kHumanCell);
-  EXPECT_EQ(toolkit_.CountCalls("pen 1"), 2);
+  EXPECT_EQ(toolkit_.CountCalls("end redraw"), 2);
   EXPECT_EQ(toolkit_.pumps(), 0);
 }
 

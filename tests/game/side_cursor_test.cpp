@@ -1,10 +1,11 @@
-// The keyboard cursor's movement: what every arrow and jump reaches, and the cursor after a new
-// game.
+// The keyboard cursor's movement: each arrow from each kind of place, what every arrow and jump
+// reaches, and the cursor after a new game.
 #include "game/board/side_cursor.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <queue>
 #include <string>
 #include <vector>
@@ -120,6 +121,93 @@ INSTANTIATE_TEST_SUITE_P(Fields, SideCursorFieldTest,
                            return std::to_string(info.param.width) + "x" +
                                   std::to_string(info.param.height);
                          });
+
+// One arrow from one place: where the cursor goes.
+struct CursorStep {
+  FieldSize field;
+  CellSide from;
+  Side towards;
+  CellSide to;
+};
+
+std::string Name(Side side) {
+  static const char* const kNames[] = {"Right", "Left", "Bottom", "Top"};
+  return kNames[static_cast<int>(side)];
+}
+
+std::string Describe(CellSide cs) {
+  return Name(cs.side) + "Of" + std::to_string(cs.xc) + "_" + std::to_string(cs.yc);
+}
+
+void PrintTo(const CursorStep& step, std::ostream* out) {
+  *out << step.field.width << "x" << step.field.height << " " << Describe(step.from) << " towards "
+       << Name(step.towards);
+}
+
+class SideCursorStepTest : public ::testing::TestWithParam<CursorStep> {};
+
+TEST_P(SideCursorStepTest, TheArrowTakesTheCursorWhereItShould) {
+  const CursorStep step = GetParam();
+  const CellSide to = MoveCursor(step.from, step.towards, step.field.width, step.field.height);
+  EXPECT_EQ(to, step.to) << "went to " << Describe(to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SideCursorStepTest,
+    ::testing::Values(
+        // One cell: every arrow turns, and towards the side already shown nothing moves.
+        CursorStep{{1, 1}, {1, 1, Side::Right}, Side::Right, {1, 1, Side::Right}},
+        CursorStep{{1, 1}, {1, 1, Side::Right}, Side::Left, {1, 1, Side::Left}},
+        CursorStep{{1, 1}, {1, 1, Side::Right}, Side::Top, {1, 1, Side::Top}},
+        CursorStep{{1, 1}, {1, 1, Side::Right}, Side::Bottom, {1, 1, Side::Bottom}},
+        // One column of five: along the column, and never out of it.
+        CursorStep{{1, 5}, {1, 1, Side::Top}, Side::Top, {1, 1, Side::Top}},
+        CursorStep{{1, 5}, {1, 1, Side::Top}, Side::Bottom, {1, 1, Side::Bottom}},
+        CursorStep{{1, 5}, {1, 1, Side::Bottom}, Side::Bottom, {1, 2, Side::Bottom}},
+        CursorStep{{1, 5}, {1, 3, Side::Top}, Side::Top, {1, 2, Side::Top}},
+        CursorStep{{1, 5}, {1, 3, Side::Left}, Side::Left, {1, 3, Side::Left}},
+        CursorStep{{1, 5}, {1, 3, Side::Right}, Side::Right, {1, 3, Side::Right}},
+        CursorStep{{1, 5}, {1, 3, Side::Left}, Side::Bottom, {1, 3, Side::Bottom}},
+        CursorStep{{1, 5}, {1, 5, Side::Bottom}, Side::Bottom, {1, 5, Side::Bottom}},
+        CursorStep{{1, 5}, {1, 5, Side::Bottom}, Side::Top, {1, 5, Side::Top}},
+        // One row of five: along the row.
+        CursorStep{{5, 1}, {1, 1, Side::Left}, Side::Left, {1, 1, Side::Left}},
+        CursorStep{{5, 1}, {1, 1, Side::Right}, Side::Right, {2, 1, Side::Right}},
+        CursorStep{{5, 1}, {3, 1, Side::Left}, Side::Left, {2, 1, Side::Left}},
+        CursorStep{{5, 1}, {3, 1, Side::Top}, Side::Top, {3, 1, Side::Top}},
+        CursorStep{{5, 1}, {3, 1, Side::Bottom}, Side::Bottom, {3, 1, Side::Bottom}},
+        CursorStep{{5, 1}, {3, 1, Side::Top}, Side::Right, {3, 1, Side::Right}},
+        CursorStep{{5, 1}, {5, 1, Side::Right}, Side::Right, {5, 1, Side::Right}},
+        CursorStep{{5, 1}, {5, 1, Side::Left}, Side::Left, {4, 1, Side::Left}},
+        // Five by five: the corners outwards and inwards, the middle of each edge, the middle.
+        CursorStep{{5, 5}, {1, 1, Side::Top}, Side::Top, {1, 1, Side::Top}},
+        CursorStep{{5, 5}, {1, 1, Side::Left}, Side::Left, {1, 1, Side::Left}},
+        CursorStep{{5, 5}, {1, 1, Side::Right}, Side::Right, {2, 1, Side::Right}},
+        CursorStep{{5, 5}, {1, 1, Side::Bottom}, Side::Bottom, {1, 2, Side::Bottom}},
+        CursorStep{{5, 5}, {5, 1, Side::Right}, Side::Right, {5, 1, Side::Right}},
+        CursorStep{{5, 5}, {5, 1, Side::Top}, Side::Left, {5, 1, Side::Left}},
+        CursorStep{{5, 5}, {1, 5, Side::Bottom}, Side::Bottom, {1, 5, Side::Bottom}},
+        CursorStep{{5, 5}, {1, 5, Side::Top}, Side::Top, {1, 4, Side::Top}},
+        CursorStep{{5, 5}, {5, 5, Side::Bottom}, Side::Bottom, {5, 5, Side::Bottom}},
+        CursorStep{{5, 5}, {5, 5, Side::Right}, Side::Right, {5, 5, Side::Right}},
+        CursorStep{{5, 5}, {5, 5, Side::Left}, Side::Left, {4, 5, Side::Left}},
+        CursorStep{{5, 5}, {3, 1, Side::Top}, Side::Top, {3, 1, Side::Top}},
+        CursorStep{{5, 5}, {3, 1, Side::Top}, Side::Bottom, {3, 1, Side::Bottom}},
+        CursorStep{{5, 5}, {1, 3, Side::Left}, Side::Left, {1, 3, Side::Left}},
+        CursorStep{{5, 5}, {5, 3, Side::Right}, Side::Right, {5, 3, Side::Right}},
+        CursorStep{{5, 5}, {3, 5, Side::Bottom}, Side::Bottom, {3, 5, Side::Bottom}},
+        CursorStep{{5, 5}, {3, 3, Side::Left}, Side::Left, {2, 3, Side::Left}},
+        CursorStep{{5, 5}, {3, 3, Side::Left}, Side::Right, {3, 3, Side::Right}},
+        CursorStep{{5, 5}, {3, 3, Side::Left}, Side::Top, {3, 3, Side::Top}},
+        CursorStep{{5, 5}, {3, 3, Side::Left}, Side::Bottom, {3, 3, Side::Bottom}},
+        CursorStep{{5, 5}, {3, 3, Side::Top}, Side::Top, {3, 2, Side::Top}},
+        CursorStep{{5, 5}, {3, 3, Side::Bottom}, Side::Bottom, {3, 4, Side::Bottom}},
+        CursorStep{{5, 5}, {3, 3, Side::Right}, Side::Right, {4, 3, Side::Right}}),
+    [](const auto& info) {
+      const CursorStep& step = info.param;
+      return std::to_string(step.field.width) + "x" + std::to_string(step.field.height) + "_" +
+             Describe(step.from) + "_Towards" + Name(step.towards);
+    });
 
 TEST(SideCursorTest, OneArrowFirstTurnsThenWalksTheParallelSidesToTheEdge) {
   const std::vector<CellSide> expected = {

@@ -2,42 +2,63 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <limits>
 #include <random>
 #include <string>
-#include <vector>
-
 
 #include "game/game.h"
-#include "game/board/hit_test.h"
+#include "support/choices.h"
+#include "support/random_events.h"
 #include "support/temp_folder.h"
-#include "watched_toolkit.h"
+#include "support/watched_toolkit.h"
 
 namespace tarvell::testing {
 namespace {
 
-// Drives games the way the window does: pointer presses and moves, paints, new games and sizes,
-// some of them arriving inside the computer's pause or the result box. The toolkit checks the
-// lattice at every point where the game hands it control, and between any two events.
-class SoakDriver {
-  struct Position {
-    float x;
-    float y;
-  };
-  static std::string Where(Position p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+// Where the events of the soak go: mostly presses on undrawn sides, so that thousands of games
+// reach their end; a game played to its end gets no new game or size in between.
+constexpr EventMix kPlayToTheEnd = MixOf({{EventKind::PressOnUndrawnSide, 7800},
+                                          {EventKind::PressAnywhere, 1000},
+                                          {EventKind::PointerMove, 450},
+                                          {EventKind::PointerLeave, 50},
+                                          {EventKind::Arrow, 300},
+                                          {EventKind::Jump, 50},
+                                          {EventKind::PlayCursor, 100},
+                                          {EventKind::Request, 20},
+                                          {EventKind::LastSide, 20},
+                                          {EventKind::Paint, 100},
+                                          {EventKind::QueueForPause, 100},
+                                          {EventKind::QueueForResultBox, 50}});
+constexpr EventMix kWithRestarts =
+    MixOf({{EventKind::NewGame, 20}, {EventKind::NewSize, 20}}, kPlayToTheEnd);
+// Inside the pause or under the result box: everything but the stop, which comes once a session.
+constexpr EventMix kNested = MixOf({{EventKind::PressOnUndrawnSide, 50},
+                                    {EventKind::PressAnywhere, 10},
+                                    {EventKind::PointerMove, 10},
+                                    {EventKind::PointerLeave, 3},
+                                    {EventKind::Arrow, 4},
+                                    {EventKind::Jump, 2},
+                                    {EventKind::PlayCursor, 3},
+                                    {EventKind::Request, 2},
+                                    {EventKind::LastSide, 2},
+                                    {EventKind::Paint, 10},
+                                    {EventKind::NewGame, 10},
+                                    {EventKind::NewSize, 10},
+                                    {EventKind::QueueForPause, 5},
+                                    {EventKind::QueueForResultBox, 5}});
 
+// Sessions of a window's life on the shared generator: a size file, games on random sizes, and
+// perhaps the stop. The toolkit checks the lattice at every point where the game hands it
+// control, and between any two events.
+class SoakDriver {
  public:
   SoakDriver(std::uint64_t seed, std::filesystem::path folder)
-      : random_(seed), folder_(std::move(folder)) {}
+      : choices_(seed), events_(choices_, kNested), folder_(std::move(folder)) {}
 
-  // One window's life: the game starts, plays `games` games on random sizes, and perhaps stops.
+  // One window's life: the game starts, plays `games` games, and perhaps stops.
   void RunSession(int games) {
     WriteRandomSizeFile();
     WatchedToolkit toolkit;
@@ -46,11 +67,13 @@ class SoakDriver {
     toolkit.Watch(game.playField());
     toolkit_ = &toolkit;
     game_ = &game;
+    events_.Attach(game, toolkit);
 
-    Deliver({"window loads", [&] { game.NewGame(); }});
+    events_.Deliver({"window loads", [&] { game.NewGame(); }});
     for (int played = 0; played < games && !toolkit.Failed(); ++played) PlayOneGame();
-    if (!toolkit.Failed() && Below(2) == 0) StopAndListen();
+    if (!toolkit.Failed() && choices_.Below(2) == 0) StopAndListen();
 
+    gamesStarted_ += toolkit.GamesStarted();
     resultsShown_ += toolkit.ResultsShown();
     for (std::size_t n = 0; n < resultsBySize_.size(); ++n) {
       resultsBySize_[n] += toolkit.ResultsBySize()[n];
@@ -58,274 +81,85 @@ class SoakDriver {
     resultsOnLargestField_ += toolkit.ResultsOnLargestField();
     computerMoves_ += toolkit.ComputerMoves();
     linesDrawn_ += toolkit.LinesDrawn();
-    if (toolkit.Failed()) fault_ = toolkit.Fault();
+    if (toolkit.Failed()) fault_ = toolkit.Fault() + "\n" + events_.Log();
+    events_.Detach();
     toolkit_ = nullptr;
     game_ = nullptr;
   }
 
   bool Failed() const { return !fault_.empty(); }
   // The fault with the events that led to it.
-  std::string Report() const {
-    std::string report = fault_ + "\nlast events, oldest first:";
-    for (const auto& event : recent_) report += "\n  " + event;
-    return report;
-  }
+  const std::string& Report() const { return fault_; }
   int ResultsShown() const { return resultsShown_; }
   const std::array<int, 4>& ResultsBySize() const { return resultsBySize_; }
   int ResultsOnLargestField() const { return resultsOnLargestField_; }
   int GamesStarted() const { return gamesStarted_; }
   int ComputerMoves() const { return computerMoves_; }
   std::int64_t LinesDrawn() const { return linesDrawn_; }
-  std::int64_t Events() const { return events_; }
+  std::int64_t Events() const { return events_.Delivered(); }
 
  private:
   const PlayField& Field() const { return game_->playField(); }
 
-  int Below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
-  float Uniform(float from, float to) {
-    return from + (to - from) * static_cast<float>(random_() >> 40) * 0x1.0p-24f;
-  }
-
-  // Most fields are small, so that thousands of games fit in the time, but every size from 1 to
-  // 30 comes up often enough, the largest too.
-  std::int16_t RandomDimension() {
-    const int roll = Below(16);
-    if (roll == 0) return kMaxFieldSize;  // the whole lattice in use
-    const double u = static_cast<double>(random_() >> 11) * 0x1.0p-53;
-    const double spread = roll < 3 ? u : u * u * u;
-    return static_cast<std::int16_t>(1 + std::floor(kMaxFieldSize * spread));
-  }
-
-  // What the field-size dialog can hand over: mostly a good size, sometimes one that is not
-  // positive, which sends the new game back to the default size or the size file.
-  std::int16_t DialogDimension() {
-    switch (Below(20)) {
-      case 0:
-        return 0;
-      case 1:
-        return static_cast<std::int16_t>(-Below(40));
-      case 2:
-        return std::numeric_limits<std::int16_t>::min();
-      default:
-        return RandomDimension();
-    }
-  }
-
   void WriteRandomSizeFile() {
     const auto path = folder_ / "tarvell.ini";
     std::filesystem::remove(path);
-    const int kind = Below(4);
+    const int kind = choices_.Below(4);
     if (kind == 0) return;  // no size file
     std::ofstream file(path, std::ios::binary);
     if (kind == 1) {
-      file << RandomDimension() << (Below(2) == 0 ? "," : "\n") << RandomDimension();
+      file << events_.PlayableDimension() << (choices_.Below(2) == 0 ? "," : "\n")
+           << events_.PlayableDimension();
       return;
     }
     static constexpr char kAlphabet[] = "0123456789,., -+\n\tax";
-    const int length = Below(12);
-    for (int n = 0; n < length; ++n) file << kAlphabet[Below(sizeof kAlphabet - 1)];
+    const int length = choices_.Below(12);
+    for (int n = 0; n < length; ++n) file << kAlphabet[choices_.Below(sizeof kAlphabet - 1)];
   }
 
   void PlayOneGame() {
     // Most games are played to their end; in the others new games and sizes may break in.
-    restarts_ = Below(4) == 0;
-    Deliver(NewSizeEvent());
+    const EventMix& mix = choices_.Below(4) == 0 ? kWithRestarts : kPlayToTheEnd;
+    events_.Deliver(events_.Make(EventKind::NewSize));
     const int resultsBefore = toolkit_->ResultsShown();
     // A game on a 1 by 1 field never ends: every game gets a bounded number of events.
     const int limit = 4 * Field().LatticeColumns() * Field().LatticeRows() + 50;
     for (int n = 0; n < limit && toolkit_->ResultsShown() == resultsBefore; ++n) {
-      RandomStep();
+      events_.Deliver(events_.Next(mix));
       if (toolkit_->Failed()) return;
     }
-  }
-
-  struct Event {
-    std::string what;
-    std::function<void()> run;
-  };
-
-  Event NewGameEvent() {
-    return {"new game", [this] { game_->NewGame(); }};
-  }
-  Event NewSizeEvent() {
-    const std::int16_t width = DialogDimension();
-    const std::int16_t height = DialogDimension();
-    return {"new size " + std::to_string(width) + " by " + std::to_string(height),
-            [=, this] { game_->ChangeFieldSize(width, height); }};
-  }
-  Event PaintEvent() {
-    return {"paint", [this] { game_->Paint(); }};
-  }
-  Event MoveEvent() {
-    const Position p = RandomPosition();
-    return {"move " + Where(p), [=, this] { game_->PointerMove(p.x, p.y); }};
-  }
-  Event PressEvent(Position p) {
-    return {"press " + Where(p), [=, this] {
-              const PlayField& field = Field();
-              const auto hit = SideAt(field.FieldWidth(), field.FieldHeight(), p.x, p.y);
-              toolkit_->HumanPresses(hit && !field.IsDrawn(*hit) ? std::optional(SidePosition(*hit))
-                                                                 : std::nullopt);
-              game_->PointerDown(p.x, p.y);
-              toolkit_->HumanPressDone();
-            }};
-  }
-
-  void RandomStep() {
-    const int roll = Below(10000);
-    if (roll < 100) QueueNested(Inside::Pause);
-    if (roll >= 100 && roll < 150) QueueNested(Inside::ResultBox);
-    if (restarts_ && roll < 20) {
-      Deliver(NewGameEvent());
-    } else if (restarts_ && roll < 40) {
-      Deliver(NewSizeEvent());
-    } else if (roll < 600) {
-      Deliver(MoveEvent());
-    } else if (roll < 700) {
-      Deliver(PaintEvent());
-    } else if (roll < 1700) {
-      Deliver(PressEvent(RandomPosition()));
-    } else {
-      Deliver(PressEvent(PositionOnUndrawnSide()));
-    }
-  }
-
-  enum class Inside { Pause, ResultBox };
-
-  // An event handled inside a running sequence; it may queue a further one, a few levels deep.
-  void QueueNested(Inside inside) {
-    const std::string name = inside == Inside::Pause ? "the pause" : "the result box";
-    Remember("queue an event for " + name);
-    auto nested = [this, name] {
-      const Event event = NestedEvent();
-      Remember("  inside " + name + ": " + event.what);
-      ++nesting_;
-      event.run();
-      --nesting_;
-    };
-    if (inside == Inside::Pause) {
-      toolkit_->OnNextPump(nested);
-    } else {
-      toolkit_->OnNextMessage(nested);
-    }
-  }
-
-  Event NestedEvent() {
-    const int roll = nesting_ >= 3 ? 99 : Below(100);
-    if (!restarts_ && roll < 20) return PressEvent(PositionOnUndrawnSide());
-    if (roll < 10) return NewGameEvent();
-    if (roll < 20) return NewSizeEvent();
-    if (roll < 30) return PaintEvent();
-    if (roll < 40) return MoveEvent();
-    if (roll < 50) {
-      const Inside inside = Below(2) == 0 ? Inside::Pause : Inside::ResultBox;
-      return {"queue another", [this, inside] { QueueNested(inside); }};
-    }
-    return PressEvent(roll < 60 ? RandomPosition() : PositionOnUndrawnSide());
   }
 
   // The window closes, maybe in the middle of the computer's move or with the result box up;
   // whatever arrives afterwards must find the game silent.
   void StopAndListen() {
-    bool stopped = false;
-    const auto stop = [this, &stopped] {
-      game_->Stop();
-      toolkit_->ExpectSilence();
-      stopped = true;
-    };
-    switch (Below(3)) {
+    switch (choices_.Below(3)) {
       case 0:
-        Deliver({"stop", stop});
+        events_.Deliver(events_.Make(EventKind::Stop));
         break;
       case 1:
-        Remember("queue the stop for the pause");
-        toolkit_->OnNextPump(stop);
+        events_.Deliver(events_.Queue(EventKind::QueueForPause, EventKind::Stop));
         break;
       default:
-        Remember("queue the stop for the result box");
-        toolkit_->OnNextMessage(stop);
+        events_.Deliver(events_.Queue(EventKind::QueueForResultBox, EventKind::Stop));
         break;
     }
     // On some fields the computer never moves and no game ends: then the window closes between
     // two events after all.
-    for (int n = 0; n < 500 && !stopped && !toolkit_->Failed(); ++n) RandomStep();
-    if (!stopped) Deliver({"stop", stop});
-    for (int n = 0; n < 50 && !toolkit_->Failed(); ++n) RandomStep();
-  }
-
-  void Deliver(const Event& event) {
-    Remember(event.what);
-    ++events_;
-    const int clearsBefore = toolkit_->CountCalls("clear");
-    event.run();
-    gamesStarted_ += toolkit_->CountCalls("clear") - clearsBefore;
-    toolkit_->CheckBetweenEvents();
-    // Only the counts matter here; the lines of a long soak would not fit in memory.
-    toolkit_->calls().clear();
-  }
-
-  void Remember(std::string event) {
-    recent_.push_back(std::move(event));
-    if (recent_.size() > 40) recent_.pop_front();
-  }
-
-  // Anywhere on the view and around it, grid lines and dots, and values no pointer gives.
-  Position RandomPosition() {
-    const auto right = static_cast<float>(10 * Field().FieldWidth() + 13);
-    const auto bottom = static_cast<float>(10 * Field().FieldHeight() + 13);
-    switch (Below(10)) {
-      case 0:
-        return {static_cast<float>(10 * Below(Field().FieldWidth() + 2)), Uniform(8, bottom)};
-      case 1:
-        return {Uniform(8, right), static_cast<float>(10 * Below(Field().FieldHeight() + 2))};
-      case 2:
-        return {static_cast<float>(10 * Below(Field().FieldWidth() + 2)) + Uniform(-1, 1),
-                static_cast<float>(10 * Below(Field().FieldHeight() + 2)) + Uniform(-1, 1)};
-      case 3:
-        return {Uniform(-1000, 1000), Uniform(-1000, 1000)};
-      case 4: {
-        static constexpr float kOdd[] = {std::numeric_limits<float>::quiet_NaN(),
-                                         std::numeric_limits<float>::infinity(),
-                                         -std::numeric_limits<float>::infinity(),
-                                         std::numeric_limits<float>::max(),
-                                         std::numeric_limits<float>::lowest(),
-                                         std::numeric_limits<float>::denorm_min(),
-                                         -0.0f,
-                                         1e9f};
-        constexpr int kCount = sizeof kOdd / sizeof kOdd[0];
-        return {kOdd[Below(kCount)], Below(2) == 0 ? kOdd[Below(kCount)] : Uniform(8, bottom)};
-      }
-      default:
-        return {Uniform(8, right), Uniform(8, bottom)};
+    for (int n = 0; n < 500 && !toolkit_->Silent() && !toolkit_->Failed(); ++n) {
+      events_.Deliver(events_.Next(kWithRestarts));
+    }
+    if (!toolkit_->Silent()) events_.Deliver(events_.Make(EventKind::Stop));
+    for (int n = 0; n < 50 && !toolkit_->Failed(); ++n) {
+      events_.Deliver(events_.Next(kWithRestarts));
     }
   }
 
-  // A point inside the hit rectangle of a random undrawn side, found by asking the hit test
-  // itself; a random position when every side is drawn.
-  Position PositionOnUndrawnSide() {
-    const PlayField& field = Field();
-    std::vector<CellSide> undrawn;
-    for (const auto [xc, yc] : field.Cells()) {
-      for (Side side : kDrawingOrder) {
-        if (!field.IsDrawn({xc, yc, side})) undrawn.push_back({xc, yc, side});
-      }
-    }
-    if (undrawn.empty()) return RandomPosition();
-    const CellSide target = undrawn[Below(static_cast<int>(undrawn.size()))];
-    for (;;) {
-      const float x = static_cast<float>(10 * target.xc) + Uniform(0, 10);
-      const float y = static_cast<float>(10 * target.yc) + Uniform(0, 10);
-      if (SideAt(field.FieldWidth(), field.FieldHeight(), x, y) == target) return {x, y};
-    }
-  }
-
-  std::mt19937_64 random_;
+  SeededChoices choices_;
+  RandomEvents events_;
   std::filesystem::path folder_;
   WatchedToolkit* toolkit_ = nullptr;
   Game* game_ = nullptr;
-  int nesting_ = 0;
-  bool restarts_ = true;
-  std::deque<std::string> recent_;
   std::string fault_;
   int resultsShown_ = 0;
   std::array<int, 4> resultsBySize_{};
@@ -333,7 +167,6 @@ class SoakDriver {
   int gamesStarted_ = 0;
   int computerMoves_ = 0;
   std::int64_t linesDrawn_ = 0;
-  std::int64_t events_ = 0;
 };
 
 // Instrumented code runs several times slower: the sanitizer build plays fewer games.

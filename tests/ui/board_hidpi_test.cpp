@@ -19,8 +19,8 @@ constexpr int kCells = 5;
 
 // The device pixel where a board unit falls on a 5 by 5 field.
 int DevicePixel(double unit, qreal ratio) {
-  return static_cast<int>(std::floor((unit - 8) * BoardView::kSidePixels / (10.0 * kCells + 5) *
-                                     ratio));
+  return static_cast<int>(std::floor((unit - tarvell::kViewOrigin) * BoardView::kSidePixels /
+                                     tarvell::ViewUnitsAcross(kCells) * ratio));
 }
 
 // The next run of pixels in row y that are not background, from x on: its first pixel and length.
@@ -45,7 +45,7 @@ class BoardHiDpiTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const qreal ratio = view.PictureRatio();
     QCOMPARE(ratio, 2.0);
-    view.SetUserCoordinates(8, 8, 10 * kCells + 5, 10 * kCells + 5);
+    tarvell::MapOntoField(view, kCells, kCells);
     view.SetPenWidth(1);
     tarvell::DrawField(field, view);
     const QImage& image = view.picture();

@@ -13,8 +13,11 @@
 
 #include "game/board/board_drawing.h"
 #include "support/fresh_field.h"
+#include "window_test_support.h"
 #include "ui/main_window.h"
 
+using tarvell::testing::PixelOf;
+using tarvell::testing::ShownBoard;
 using tarvell::ui::BoardView;
 using tarvell::ui::MainWindow;
 
@@ -24,19 +27,6 @@ constexpr QRgb kBlack = 0xFF000000;
 constexpr QRgb kGrey = 0xFFC0C0C0;
 constexpr QRgb kBackground = 0xFFE0E0E0;
 
-// Where a board unit falls on the 257-pixel view of a field with `cells` cells on that axis.
-int PixelOf(double unit, int cells) {
-  return static_cast<int>(std::floor((unit - 8) * BoardView::kSidePixels / (10.0 * cells + 5)));
-}
-
-// What the window system was last given to show of the board.
-QImage Shown(MainWindow& window) {
-  QCoreApplication::processEvents();
-  const QPoint at = window.board().mapTo(&window, QPoint(0, 0));
-  return window.screen()
-      ->grabWindow(window.winId(), at.x(), at.y(), BoardView::kSidePixels, BoardView::kSidePixels)
-      .toImage();
-}
 
 // How many pixels of `colour` the row y holds between x0 and x1, both included.
 int CountInRow(const QImage& image, int y, int x0, int x1, QRgb colour) {
@@ -51,13 +41,18 @@ int CountInColumn(const QImage& image, int x, int y0, int y1, QRgb colour) {
   return count;
 }
 
-// The cell (counted from 1) whose inside, between its grid lines, holds pixel p on an axis of
-// `cells` cells; 0 for a pixel on a grid line or outside the field.
-int CellInside(int p, int cells) {
-  for (int c = 1; c <= cells; ++c) {
-    if (p > PixelOf(10 * c, cells) && p < PixelOf(10 * c + 10, cells)) return c;
+// The cell (counted from 1 on each axis) whose inside, between its grid lines, holds pixel p of
+// the view of a field of `cells`; 0 on an axis where p lies on a grid line or outside the field.
+QPoint CellInside(const BoardView& view, QPoint p, QPoint cells) {
+  QPoint cell;
+  for (int c = 1; c <= std::max(cells.x(), cells.y()); ++c) {
+    const double from = tarvell::kCellUnits * c;
+    const QPoint first = PixelOf(view, {from, from});
+    const QPoint last = PixelOf(view, {from + tarvell::kCellUnits, from + tarvell::kCellUnits});
+    if (c <= cells.x() && p.x() > first.x() && p.x() < last.x()) cell.setX(c);
+    if (c <= cells.y() && p.y() > first.y() && p.y() < last.y()) cell.setY(c);
   }
-  return 0;
+  return cell;
 }
 
 // The pixels of the colour in a straight run from `from` by `step`, until the first of another.
@@ -97,16 +92,19 @@ class BoardWindowTest : public QObject {
     QCOMPARE(window.game().playField().FieldWidth(), width);
     QCOMPARE(window.game().playField().FieldHeight(), height);
 
-    const QImage image = Shown(window);
-    const int midRow = PixelOf(15, height);     // through the middle of the top row of cells
-    const int midColumn = PixelOf(15, width);   // through the middle of the left column
+    const QImage image = ShownBoard(window);
+    // Through the middle of the top left cell, its row and its column.
+    const QPoint middle = PixelOf(window.board(), {15, 15});
+    const QPoint beforeFirst = PixelOf(window.board(), {13, 13});
+    const QPoint afterFirst = PixelOf(window.board(), {17, 17});
+    const QPoint beforeSecond = PixelOf(window.board(), {23, 23});
     // The left border: exactly one black pixel across, on screen from the first paint on.
-    QCOMPARE(CountInRow(image, midRow, 0, PixelOf(13, width), kBlack), 1);
-    QCOMPARE(CountInColumn(image, midColumn, 0, PixelOf(13, height), kBlack), 1);
+    QCOMPARE(CountInRow(image, middle.y(), 0, beforeFirst.x(), kBlack), 1);
+    QCOMPARE(CountInColumn(image, middle.x(), 0, beforeFirst.y(), kBlack), 1);
     // The first inner sides: one grey pixel across.
-    QCOMPARE(CountInRow(image, midRow, PixelOf(17, width), PixelOf(23, width), kGrey), 1);
-    QCOMPARE(CountInColumn(image, midColumn, PixelOf(17, height), PixelOf(23, height), kGrey), 1);
-    QCOMPARE(image.pixel(midColumn, midRow), kBackground);
+    QCOMPARE(CountInRow(image, middle.y(), afterFirst.x(), beforeSecond.x(), kGrey), 1);
+    QCOMPARE(CountInColumn(image, middle.x(), afterFirst.y(), beforeSecond.y(), kGrey), 1);
+    QCOMPARE(image.pixel(middle), kBackground);
     QCOMPARE(image.pixel(2, 2), kBackground);  // the margin
     QCOMPARE(image.pixel(BoardView::kSidePixels - 3, BoardView::kSidePixels - 3), kBackground);
   }
@@ -117,9 +115,9 @@ class BoardWindowTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.game().ChangeFieldSize(1, 1);
-    const QImage image = Shown(window);
-    const int inside = PixelOf(12, 1);
-    const int last = PixelOf(18, 1);
+    const QImage image = ShownBoard(window);
+    const int inside = PixelOf(window.board(), {12, 12}).x();
+    const int last = PixelOf(window.board(), {18, 18}).x();
     for (int y = inside; y <= last; ++y) {
       QCOMPARE(CountInRow(image, y, inside, last, kBackground), last - inside + 1);
     }
@@ -128,7 +126,7 @@ class BoardWindowTest : public QObject {
   // A field 20 cells wide and 2 high stretches the units 8 times more down than across.
   void theCircleStaysRoundWhenTheUnitsAreStretched() {
     BoardView view;
-    view.SetUserCoordinates(8, 8, 205, 25);
+    tarvell::MapOntoField(view, 20, 2);
     view.ClearSurface();
     view.SetPenWidth(2);
     view.Circle(100, 20, 20, tarvell::kBlack, 1);
@@ -139,7 +137,7 @@ class BoardWindowTest : public QObject {
         if (image.pixel(x, y) == kBlack) box = box.united(QRect(x, y, 1, 1));
       }
     }
-    const int diameter = qRound(40 * BoardView::kSidePixels / 205.0);
+    const int diameter = qRound(40.0 * BoardView::kSidePixels / tarvell::ViewUnitsAcross(20));
     QVERIFY2(std::abs(box.width() - diameter) <= 3, qPrintable(QString::number(box.width())));
     QVERIFY2(std::abs(box.height() - box.width()) <= 1,
              qPrintable(QString("%1 by %2").arg(box.width()).arg(box.height())));
@@ -165,8 +163,7 @@ class BoardWindowTest : public QObject {
       for (int yc = 1; yc <= height; ++yc) field.SetCellCode(xc, yc, tarvell::kComputerCell);
     }
     BoardView view;
-    view.SetUserCoordinates(8, 8, static_cast<float>(10 * width + 5),
-                            static_cast<float>(10 * height + 5));
+    tarvell::MapOntoField(view, width, height);
     view.SetPenWidth(1);
     tarvell::DrawField(field, view);
     const QImage& image = view.picture();
@@ -174,12 +171,15 @@ class BoardWindowTest : public QObject {
     for (int y = 0; y < image.height(); ++y) {
       for (int x = 0; x < image.width(); ++x) {
         if (image.pixel(x, y) != kBlack) continue;
-        const int xc = CellInside(x, width);
-        const int yc = CellInside(y, height);
+        const QPoint cell = CellInside(view, {x, y}, {width, height});
+        const int xc = cell.x();
+        const int yc = cell.y();
         if (xc == 0 || yc == 0) {
-          const bool onTheFrame = x <= PixelOf(10, width) || x >= PixelOf(10 * width + 10, width) ||
-                                  y <= PixelOf(10, height) ||
-                                  y >= PixelOf(10 * height + 10, height);
+          const QPoint first = PixelOf(view, {10, 10});
+          const QPoint last = PixelOf(view, QPointF(tarvell::kCellUnits * (width + 1),
+                                                    tarvell::kCellUnits * (height + 1)));
+          const bool onTheFrame =
+              x <= first.x() || x >= last.x() || y <= first.y() || y >= last.y();
           QVERIFY2(onTheFrame, qPrintable(QString("a black pixel at %1,%2 on a grid line")
                                               .arg(x)
                                               .arg(y)));
@@ -189,8 +189,8 @@ class BoardWindowTest : public QObject {
         box = box.united(QRect(x, y, 1, 1));
       }
     }
-    const double across = BoardView::kSidePixels / (10.0 * width + 5);
-    const double down = BoardView::kSidePixels / (10.0 * height + 5);
+    const double across = 1.0 * BoardView::kSidePixels / tarvell::ViewUnitsAcross(width);
+    const double down = 1.0 * BoardView::kSidePixels / tarvell::ViewUnitsAcross(height);
     const double diameter = 4 * std::min(across, down);
     for (const QRect& box : circles) {
       QVERIFY(!box.isEmpty());
@@ -206,9 +206,9 @@ class BoardWindowTest : public QObject {
     window.game().ChangeFieldSize(12, 8);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage image = Shown(window);
-    const int midRow = PixelOf(15, 8);
-    const int midColumn = PixelOf(15, 12);
+    const QImage image = ShownBoard(window);
+    const int midRow = PixelOf(window.board(), {15, 15}).y();
+    const int midColumn = PixelOf(window.board(), {15, 15}).x();
     const int left = RunLength(image, {0, midRow}, {1, 0}, kBackground);
     const int top = RunLength(image, {midColumn, 0}, {0, 1}, kBackground);
     const int right = BoardView::kSidePixels - 1 -

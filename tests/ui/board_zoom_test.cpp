@@ -167,7 +167,7 @@ void BoardZoomTest::aBoardNeverShownIsDrawnAtItsNewScale() {
   // the new size, not the old picture drawn over.
   BoardView board;
   board.SetScale(3);
-  board.SetUserCoordinates(8, 8, 55, 55);
+  tarvell::MapOntoField(board, 5, 5);
   board.SetPenWidth(1);
   tarvell::DrawField(tarvell::testing::FreshField(5, 5), board);
   const QImage& picture = board.picture();

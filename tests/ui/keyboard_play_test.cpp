@@ -162,55 +162,13 @@ void KeyboardPlayTest::arrowsMoveTheCursor_data() {
     Qt::Key key;
     CellSide to;
   };
+  // Each arrow once, from the middle of a 5 by 5 field: the key reaches the cursor's rule, which
+  // the model's tests check in full.
   const Row rows[] = {
-      // One cell: every arrow turns, and towards the side already shown nothing moves.
-      {1, 1, {1, 1, Side::Right}, Qt::Key_Right, {1, 1, Side::Right}},
-      {1, 1, {1, 1, Side::Right}, Qt::Key_Left, {1, 1, Side::Left}},
-      {1, 1, {1, 1, Side::Right}, Qt::Key_Up, {1, 1, Side::Top}},
-      {1, 1, {1, 1, Side::Right}, Qt::Key_Down, {1, 1, Side::Bottom}},
-      // One column of five: along the column, and never out of it.
-      {1, 5, {1, 1, Side::Top}, Qt::Key_Up, {1, 1, Side::Top}},
-      {1, 5, {1, 1, Side::Top}, Qt::Key_Down, {1, 1, Side::Bottom}},
-      {1, 5, {1, 1, Side::Bottom}, Qt::Key_Down, {1, 2, Side::Bottom}},
-      {1, 5, {1, 3, Side::Top}, Qt::Key_Up, {1, 2, Side::Top}},
-      {1, 5, {1, 3, Side::Left}, Qt::Key_Left, {1, 3, Side::Left}},
-      {1, 5, {1, 3, Side::Right}, Qt::Key_Right, {1, 3, Side::Right}},
-      {1, 5, {1, 3, Side::Left}, Qt::Key_Down, {1, 3, Side::Bottom}},
-      {1, 5, {1, 5, Side::Bottom}, Qt::Key_Down, {1, 5, Side::Bottom}},
-      {1, 5, {1, 5, Side::Bottom}, Qt::Key_Up, {1, 5, Side::Top}},
-      // One row of five: along the row.
-      {5, 1, {1, 1, Side::Left}, Qt::Key_Left, {1, 1, Side::Left}},
-      {5, 1, {1, 1, Side::Right}, Qt::Key_Right, {2, 1, Side::Right}},
-      {5, 1, {3, 1, Side::Left}, Qt::Key_Left, {2, 1, Side::Left}},
-      {5, 1, {3, 1, Side::Top}, Qt::Key_Up, {3, 1, Side::Top}},
-      {5, 1, {3, 1, Side::Bottom}, Qt::Key_Down, {3, 1, Side::Bottom}},
-      {5, 1, {3, 1, Side::Top}, Qt::Key_Right, {3, 1, Side::Right}},
-      {5, 1, {5, 1, Side::Right}, Qt::Key_Right, {5, 1, Side::Right}},
-      {5, 1, {5, 1, Side::Left}, Qt::Key_Left, {4, 1, Side::Left}},
-      // Five by five: the corners outwards and inwards, the middle of each edge, the middle.
-      {5, 5, {1, 1, Side::Top}, Qt::Key_Up, {1, 1, Side::Top}},
-      {5, 5, {1, 1, Side::Left}, Qt::Key_Left, {1, 1, Side::Left}},
-      {5, 5, {1, 1, Side::Right}, Qt::Key_Right, {2, 1, Side::Right}},
-      {5, 5, {1, 1, Side::Bottom}, Qt::Key_Down, {1, 2, Side::Bottom}},
-      {5, 5, {5, 1, Side::Right}, Qt::Key_Right, {5, 1, Side::Right}},
-      {5, 5, {5, 1, Side::Top}, Qt::Key_Left, {5, 1, Side::Left}},
-      {5, 5, {1, 5, Side::Bottom}, Qt::Key_Down, {1, 5, Side::Bottom}},
-      {5, 5, {1, 5, Side::Top}, Qt::Key_Up, {1, 4, Side::Top}},
-      {5, 5, {5, 5, Side::Bottom}, Qt::Key_Down, {5, 5, Side::Bottom}},
-      {5, 5, {5, 5, Side::Right}, Qt::Key_Right, {5, 5, Side::Right}},
-      {5, 5, {5, 5, Side::Left}, Qt::Key_Left, {4, 5, Side::Left}},
-      {5, 5, {3, 1, Side::Top}, Qt::Key_Up, {3, 1, Side::Top}},
-      {5, 5, {3, 1, Side::Top}, Qt::Key_Down, {3, 1, Side::Bottom}},
-      {5, 5, {1, 3, Side::Left}, Qt::Key_Left, {1, 3, Side::Left}},
-      {5, 5, {5, 3, Side::Right}, Qt::Key_Right, {5, 3, Side::Right}},
-      {5, 5, {3, 5, Side::Bottom}, Qt::Key_Down, {3, 5, Side::Bottom}},
       {5, 5, {3, 3, Side::Left}, Qt::Key_Left, {2, 3, Side::Left}},
       {5, 5, {3, 3, Side::Left}, Qt::Key_Right, {3, 3, Side::Right}},
       {5, 5, {3, 3, Side::Left}, Qt::Key_Up, {3, 3, Side::Top}},
       {5, 5, {3, 3, Side::Left}, Qt::Key_Down, {3, 3, Side::Bottom}},
-      {5, 5, {3, 3, Side::Top}, Qt::Key_Up, {3, 2, Side::Top}},
-      {5, 5, {3, 3, Side::Bottom}, Qt::Key_Down, {3, 4, Side::Bottom}},
-      {5, 5, {3, 3, Side::Right}, Qt::Key_Right, {4, 3, Side::Right}},
   };
   for (const Row& r : rows) {
     const QString name = QStringLiteral("%1x%2 %3 key %4")

@@ -232,8 +232,7 @@ class UiSoakTest : public QObject {
     BoardView reference;
     reference.SetScale(window.board().Scale());
     const PlayField& field = window.game().playField();
-    reference.SetUserCoordinates(8, 8, static_cast<float>(10 * field.FieldWidth() + 5),
-                                 static_cast<float>(10 * field.FieldHeight() + 5));
+    tarvell::MapOntoField(reference, field.FieldWidth(), field.FieldHeight());
     reference.SetPenWidth(1);
     tarvell::DrawField(field, reference);
     QVERIFY(window.board().picture() == reference.picture());

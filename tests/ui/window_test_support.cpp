@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "support/fresh_field.h"
 
@@ -75,9 +76,9 @@ LatticeArray GameInProgress(ui::MainWindow& window) {
 QPoint PixelOf(const ui::BoardView& board, QPointF units) {
   const QPointF topLeft = board.ToBoardUnits(QPointF(0, 0));
   const QPointF bottomRight = board.ToBoardUnits(QPointF(board.width(), board.height()));
-  return QPointF((units.x() - topLeft.x()) / (bottomRight.x() - topLeft.x()) * board.width(),
-                 (units.y() - topLeft.y()) / (bottomRight.y() - topLeft.y()) * board.height())
-      .toPoint();
+  const double x = (units.x() - topLeft.x()) / (bottomRight.x() - topLeft.x()) * board.width();
+  const double y = (units.y() - topLeft.y()) / (bottomRight.y() - topLeft.y()) * board.height();
+  return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
 }
 
 QImage ShownBoard(ui::MainWindow& window) {

@@ -48,7 +48,8 @@ void TypeInto(QWidget* dialog, const char* name, const QString& text);
 // its lattice.
 LatticeArray GameInProgress(ui::MainWindow& window);
 
-// The board view's pixel under a position in board units.
+// The board view's pixel that holds a position in board units: where a line there is drawn, and
+// a pointer there hits.
 QPoint PixelOf(const ui::BoardView& board, QPointF units);
 
 // What the window system was last given to show of the board, at the board's size.

@@ -30,6 +30,12 @@ void DrawSides(const PlayField& playField, Surface& surface, bool drawn,
 
 }  // namespace
 
+void MapOntoField(Surface& surface, int fieldWidth, int fieldHeight) {
+  surface.SetUserCoordinates(static_cast<float>(kViewOrigin), static_cast<float>(kViewOrigin),
+                             static_cast<float>(ViewUnitsAcross(fieldWidth)),
+                             static_cast<float>(ViewUnitsAcross(fieldHeight)));
+}
+
 void DrawBoardLine(Surface& surface, Line line, Colour colour) {
   surface.DrawLine(static_cast<float>(line.x1), static_cast<float>(line.y1),
                    static_cast<float>(line.x2), static_cast<float>(line.y2), colour);

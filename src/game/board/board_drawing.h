@@ -16,6 +16,9 @@ namespace tarvell {
 void DrawField(const PlayField& playField, Surface& surface,
                std::optional<LatticePos> lastSide = std::nullopt);
 
+// Maps the surface onto the board units of a field of width by height cells and its margins.
+void MapOntoField(Surface& surface, int fieldWidth, int fieldHeight);
+
 // One grid line in board units.
 void DrawBoardLine(Surface& surface, Line line, Colour colour);
 

@@ -11,6 +11,9 @@ inline constexpr int kCellUnits = 10;
 inline constexpr int kViewOrigin = 8;
 inline constexpr int kViewExtraUnits = 5;
 
+// The board units the view spans along an axis of `cells` cells: the field and its margins.
+constexpr int ViewUnitsAcross(int cells) { return kCellUnits * cells + kViewExtraUnits; }
+
 struct Line {
   int x1, y1, x2, y2;
   friend bool operator==(Line, Line) = default;

@@ -12,10 +12,10 @@
 
 namespace tarvell::testing {
 
-// The game calls its toolkit at every point worth checking: each full redraw ends by setting the
-// pen back to 1, a new game starts by clearing the surface, the computer's pause starts by reading
-// the clock right after the computer has drawn its side, and a finished game shows its result.
-// At each of these points the lattice is compared with the one seen at the point before:
+// The game calls its toolkit at every point worth checking: each full redraw ends with EndRedraw,
+// a new game starts by clearing the surface, the computer's pause starts with a pump after it
+// has drawn its side, and a finished game shows its result. At each of these points the lattice
+// is compared with the one seen at the point before:
 //   - within a game, sides only go from 0 to 1 and cell codes only from 0 to 2 or 3; a taken cell
 //     has all four sides drawn; dots inside the field stay 0 and the border stays 1;
 //   - a side appears only as the human's side of a press, as a side of a cell the computer has
@@ -27,6 +27,7 @@ namespace tarvell::testing {
 //     empty, and nothing outside the block is ever touched;
 //   - the computer's move draws exactly one side and changes no cell code;
 //   - a game that ends, and only such a game, shows its result, whose score adds up to its cells;
+//   - redraws do not nest, and between two events the board shows the lattice as it stands;
 //   - once the game is stopped, it calls the toolkit no more.
 // The first fault found is kept, with where it was found; later ones are not looked for.
 class WatchedToolkit : public RecordingToolkit {
@@ -46,8 +47,10 @@ class WatchedToolkit : public RecordingToolkit {
   // a finished game always shows its result and starts the next one.
   void CheckBetweenEvents();
 
+  bool Silent() const { return silent_; }
   bool Failed() const { return !fault_.empty(); }
   const std::string& Fault() const { return fault_; }
+  int GamesStarted() const { return gamesStarted_; }
   int ResultsShown() const { return resultsShown_; }
   // Results shown on fields of up to 25, 100, 400 and 900 cells.
   const std::array<int, 4>& ResultsBySize() const { return resultsBySize_; }
@@ -55,6 +58,8 @@ class WatchedToolkit : public RecordingToolkit {
   int ComputerMoves() const { return computerMoves_; }
   std::int64_t LinesDrawn() const { return linesDrawn_; }
 
+  void BeginRedraw() override;
+  void EndRedraw() override;
   void ClearSurface() override;
   void SetUserCoordinates(float left, float top, float width, float height) override;
   // The soak draws hundreds of millions of lines: these are checked and counted, not recorded.
@@ -69,12 +74,7 @@ class WatchedToolkit : public RecordingToolkit {
   void Tell(const std::string& text) override;
 
  private:
-  // What the game called last at each depth of nesting; the pause's first clock reading follows a
-  // redraw, its later ones follow a pump.
-  enum class LastCall { Other, RedrawEnd, Pump };
-
-  void Note(LastCall call);
-  LastCall Previous() const { return lastCall_.back(); }
+  void Note();
   void Fail(const std::string& where, const std::string& what);
 
   // Compare the lattice with the snapshot, then take a new snapshot.
@@ -103,8 +103,11 @@ class WatchedToolkit : public RecordingToolkit {
   std::optional<LatticePos> humanSide_;
   bool resultShown_ = false;
   bool silent_ = false;
-  std::vector<LastCall> lastCall_{LastCall::Other};
+  bool inRedraw_ = false;
+  // The lattice as the last redraw showed it.
+  LatticeArray shown_;
   std::string fault_;
+  int gamesStarted_ = 0;
   int resultsShown_ = 0;
   std::array<int, 4> resultsBySize_{};
   int resultsOnLargestField_ = 0;

@@ -1,5 +1,5 @@
 // A recording toolkit that checks the game's lattice every time the game hands it control.
-#include "watched_toolkit.h"
+#include "support/watched_toolkit.h"
 
 #include <algorithm>
 #include <regex>
@@ -56,11 +56,11 @@ Counts CountCells(const LatticeArray& values, int width, int height) {
 void WatchedToolkit::Watch(const PlayField& playField) {
   playField_ = &playField;
   TakeSnapshot();
+  shown_ = snapshot_;
 }
 
-void WatchedToolkit::Note(LastCall call) {
+void WatchedToolkit::Note() {
   if (silent_) Fail("after the stop", "the game called its toolkit");
-  lastCall_.back() = call;
 }
 
 void WatchedToolkit::Fail(const std::string& where, const std::string& what) {
@@ -84,6 +84,10 @@ void WatchedToolkit::HumanPressDone() {
   const Press press = presses_.back();
   presses_.pop_back();
   if (silent_) return;
+  if (humanSide_) {
+    Fail("press", "the move ended before the human's side was shown");
+    humanSide_.reset();
+  }
   // The human moves again after taking a cell; otherwise the computer replies once, unless it
   // has no side left to draw: its captures ended the game and a 1 by 1 field, all border, was
   // chosen under the result box. Without a move there is no pause, so the field is still that.
@@ -261,6 +265,7 @@ void WatchedToolkit::CheckBetweenEvents() {
     return;
   }
   CheckPoint("between events");
+  if (playField_->Values() != shown_) Fail("between events", "the board does not show the lattice");
   const int cells = playField_->FieldWidth() * playField_->FieldHeight();
   if (cells > 0 && CountCells(playField_->Values(), playField_->FieldWidth(),
                               playField_->FieldHeight()).untaken == 0) {
@@ -274,8 +279,25 @@ bool WatchedToolkit::InsideBoard(double x, double y) const {
   return x >= kCellUnits && x <= right && y >= kCellUnits && y <= bottom;
 }
 
+void WatchedToolkit::BeginRedraw() {
+  Note();
+  if (inRedraw_) Fail("redraw", "began inside another redraw");
+  inRedraw_ = true;
+  RecordingToolkit::BeginRedraw();
+}
+
+void WatchedToolkit::EndRedraw() {
+  Note();
+  if (!inRedraw_) Fail("redraw", "ended without beginning");
+  inRedraw_ = false;
+  CheckPoint("redraw");
+  shown_ = snapshot_;
+  RecordingToolkit::EndRedraw();
+}
+
 void WatchedToolkit::ClearSurface() {
-  Note(LastCall::Other);
+  Note();
+  ++gamesStarted_;
   // A new size may already be stored, but the lattice is still the old game's.
   CheckWithinGame("new game");
   const bool oldGameOver =
@@ -289,10 +311,9 @@ void WatchedToolkit::ClearSurface() {
 }
 
 void WatchedToolkit::SetUserCoordinates(float left, float top, float width, float height) {
-  Note(LastCall::Other);
-  const auto wantWidth = static_cast<float>(kCellUnits * playField_->FieldWidth() + kViewExtraUnits);
-  const auto wantHeight =
-      static_cast<float>(kCellUnits * playField_->FieldHeight() + kViewExtraUnits);
+  Note();
+  const auto wantWidth = static_cast<float>(ViewUnitsAcross(playField_->FieldWidth()));
+  const auto wantHeight = static_cast<float>(ViewUnitsAcross(playField_->FieldHeight()));
   if (left != kViewOrigin || top != kViewOrigin || width != wantWidth || height != wantHeight) {
     Fail("new game", "board units do not fit the field");
   }
@@ -300,24 +321,22 @@ void WatchedToolkit::SetUserCoordinates(float left, float top, float width, floa
 }
 
 void WatchedToolkit::SetPenWidth(int pixels) {
+  Note();
   if (pixels != 1 && pixels != 2) Fail("redraw", "pen width " + std::to_string(pixels));
-  Note(LastCall::Other);
-  if (pixels != 1) return;
-  // A full redraw always ends with the pen back at 1.
-  CheckPoint("redraw");
-  lastCall_.back() = LastCall::RedrawEnd;
 }
 
 void WatchedToolkit::DrawLine(float x1, float y1, float x2, float y2, Colour colour) {
-  Note(LastCall::Other);
+  Note();
   ++linesDrawn_;
   if (!InsideBoard(x1, y1) || !InsideBoard(x2, y2)) Fail("drawing", "a line off the board");
-  if (colour != kBlack && colour != kUndrawnSideGrey) Fail("drawing", "a line in a stray colour");
+  if (colour != kBlack && colour != kUndrawnSideGrey && colour != kLastSideColour) {
+    Fail("drawing", "a line in a stray colour");
+  }
 }
 
 void WatchedToolkit::Circle(double centreX, double centreY, double radius, Colour colour,
                             double aspect) {
-  Note(LastCall::Other);
+  Note();
   if (!InsideBoard(centreX, centreY) || radius != 2 || aspect != 1 || colour != kBlack) {
     Fail("drawing", "a circle that is no computer's mark");
   }
@@ -328,32 +347,29 @@ void WatchedToolkit::Tell(const std::string& /*text*/) {
 }
 
 void WatchedToolkit::ShowInformation(const std::string& text) {
-  Note(LastCall::Other);
+  Note();
   CheckPoint("result");
   CheckResult(text);
   resultShown_ = true;
   ++resultsShown_;
-  lastCall_.push_back(LastCall::Other);
   RecordingToolkit::ShowInformation(text);
-  lastCall_.pop_back();
 }
 
 void WatchedToolkit::PumpEventsFor(double seconds) {
-  Note(LastCall::Other);
-  lastCall_.push_back(LastCall::Other);
-  RecordingToolkit::PumpEventsFor(seconds);
-  lastCall_.pop_back();
-  lastCall_.back() = LastCall::Pump;
-}
-
-double WatchedToolkit::MonotonicSeconds() {
-  // The pause starts with a clock reading right after the computer has drawn its side, with
-  // nothing else called since the redraw before it.
-  if (Previous() == LastCall::RedrawEnd) {
+  Note();
+  // Every change a move makes is shown by a redraw before the move goes on, but the computer's
+  // side, which is drawn just before its pause: a lattice changed since the last check is that
+  // side. The pause's later pumps find the lattice as the events inside the earlier ones left
+  // it, checked there.
+  if (playField_->Values() != snapshot_) {
     ++computerMoves_;
     CheckComputerMove();
   }
-  Note(LastCall::Other);
+  RecordingToolkit::PumpEventsFor(seconds);
+}
+
+double WatchedToolkit::MonotonicSeconds() {
+  Note();
   return RecordingToolkit::MonotonicSeconds();
 }
 
