@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Checks on a real X server (Xvfb), with no window manager and with openbox, that the result box
 # takes the keyboard when it opens and gets it back after a click on the board: real key presses
-# through xdotool answer it. Usage: check_box_keyboard_x11.sh PROGRAM DISPLAY_NUMBER
+# through xdotool answer it. Usage: check_box_keyboard_x11.sh PROGRAM FIRST_DISPLAY
 set -euo pipefail
 program=$(realpath "$1")
-display=":$2"
+here=$(dirname "$0")
+source "$here/x_display.sh"
+start_display "$2" || { echo "SKIPPED: $display_problem"; exit 77; }
 work=$(mktemp -d)
 cleanup() {
   [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
   [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  stop_display
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -17,10 +19,6 @@ trap cleanup EXIT
 # A 2 by 1 field: its one inner side takes both cells and ends the game.
 cp "$program" "$work/tarvell"
 echo 2,1 > "$work/tarvell.ini"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 windows() { xdotool search --onlyvisible --name '^Tarvell$' 2>/dev/null | wc -l; }
 wait_for_windows() {
@@ -47,7 +45,7 @@ run_case() {
   local with_wm=$1 key=$2
   stop_running
   if [ "$with_wm" = yes ]; then openbox >/dev/null 2>&1 & wm=$!; sleep 0.5; fi
-  "$work/tarvell" >/dev/null 2>&1 &
+  QT_QPA_PLATFORM=xcb "$work/tarvell" >/dev/null 2>&1 &
   game=$!
   wait_for_windows 1
   sleep 0.5
