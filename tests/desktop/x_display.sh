@@ -28,7 +28,8 @@ start_display() {
 
 stop_display() {
   [ -n "${display_server:-}" ] || return 0
-  kill "$display_server" 2>/dev/null
-  wait "$display_server" 2>/dev/null
+  # Safe under set -e: the server may be gone already, and its status is of no interest.
+  kill "$display_server" 2>/dev/null || true
+  wait "$display_server" 2>/dev/null || true
   display_server=
 }

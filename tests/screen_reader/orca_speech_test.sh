@@ -24,34 +24,15 @@ if [ "$inside" = 0 ]; then
       exit 1
     fi
   done
+  source "$here/../desktop/x_display.sh"
+  start_display 200 || { echo "SKIP: $display_problem"; exit 77; }
   work=$(mktemp -d)
-  xvfb=
   cleanup() {
-    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+    stop_display
     rm -rf "$work"
   }
   trap cleanup EXIT
-  # A display far above the few that desktops and people use, tried until one is free; Xvfb
-  # writes its number once it accepts clients.
-  for display in $(shuf -i 200-999 -n 5); do
-    Xvfb ":$display" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
-      2>"$work/xvfb.log" &
-    xvfb=$!
-    for _ in $(seq 50); do
-      [ -s "$work/display" ] && break
-      kill -0 "$xvfb" 2>/dev/null || break
-      sleep 0.1
-    done
-    [ -s "$work/display" ] && break
-    kill "$xvfb" 2>/dev/null || true
-    xvfb=
-  done
-  if [ ! -s "$work/display" ]; then
-    echo "SKIP: no display server could start here (Xvfb):"
-    cat "$work/xvfb.log"
-    exit 77
-  fi
-  export DISPLAY=":$(cat "$work/display")" TARVELL_ORCA_WORK="$work"
+  export TARVELL_ORCA_WORK="$work"
   # Orca keeps its settings in a home of its own, and the game takes its size from its folder.
   export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local"
   export XDG_RUNTIME_DIR="$work/runtime"
